@@ -1,0 +1,20 @@
+# add_layer(name FOLDERS folder... [PUBLIC dependency...] [PRIVATE dependency...])
+#
+# A static library of every source file in the folders. Its include path is a directory of links to
+# just those folders, so a layer cannot include a header of one that it does not depend on.
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${include_root})
+    set(sources)
+    foreach(folder IN LISTS LAYER_FOLDERS)
+        cmake_path(GET folder FILENAME leaf)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_root}/${leaf} SYMBOLIC)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${include_root})
+    target_link_libraries(${name} PUBLIC ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
+endfunction()

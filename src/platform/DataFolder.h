@@ -1,0 +1,23 @@
+/// The game's own folder on the device, for caches and other files that outlive a run. Names are
+/// relative to it and cannot lead out of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skillet {
+
+class DataFolder {
+public:
+    virtual ~DataFolder() = default;
+
+    virtual std::string pathOf(std::string_view name) const = 0;
+    virtual bool exists(std::string_view name) const = 0;
+    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    /// Replaces the file in one step, creating folders on the way. False, after logging why, when
+    /// the old file had to stay.
+    virtual bool write(std::string_view name, std::string_view bytes) = 0;
+};
+
+} // namespace skillet

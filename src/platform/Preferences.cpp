@@ -1,0 +1,95 @@
+#include "platform/Preferences.h"
+
+#include <unordered_map>
+
+namespace skillet {
+
+struct Preferences::Entries {
+    struct Entry {
+        PreferenceValue value;
+        bool changed = false;
+    };
+    struct Hash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> byKey;
+};
+
+Preferences::Preferences(PreferenceStorage& storage)
+    : storage_(storage), entries_(std::make_unique<Entries>()) {
+    for (auto& [key, value] : storage.load()) entries_->byKey[key].value = std::move(value);
+}
+
+Preferences::~Preferences() = default;
+
+int Preferences::getInt(std::string_view key, int missing) const {
+    const auto* value = findAs<int>(key);
+    return value ? *value : missing;
+}
+
+float Preferences::getFloat(std::string_view key, float missing) const {
+    const auto* value = findAs<float>(key);
+    return value ? *value : missing;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view missing) const {
+    const auto* value = findAs<std::string>(key);
+    return value ? *value : std::string(missing);
+}
+
+bool Preferences::isSet(std::string_view key, bool missing) const {
+    const auto* value = findAs<std::string>(key);
+    return value ? *value == "true" : missing;
+}
+
+bool Preferences::isCleared(std::string_view key) const {
+    const auto* value = findAs<std::string>(key);
+    return value && *value == "false";
+}
+
+void Preferences::setFlag(std::string_view key, bool value) {
+    setString(key, value ? "true" : "false");
+}
+
+int Preferences::increment(std::string_view key, int amount) {
+    const int value = getInt(key) + amount;
+    setInt(key, value);
+    return value;
+}
+
+DateTime Preferences::getDate(std::string_view key) const {
+    return DateTime::parse(getString(key)).value_or(DateTime{});
+}
+
+const PreferenceValue* Preferences::find(std::string_view key) const {
+    const auto found = entries_->byKey.find(key);
+    return found == entries_->byKey.end() ? nullptr : &found->second.value;
+}
+
+void Preferences::set(std::string_view key, PreferenceValue value) {
+    const auto found = entries_->byKey.find(key);
+    if (found == entries_->byKey.end()) {
+        entries_->byKey.emplace(key, Entries::Entry{std::move(value), true});
+    } else if (found->second.value != value) {
+        found->second = {std::move(value), true};
+    }
+}
+
+void Preferences::deleteAll() {
+    entries_->byKey.clear();
+    replaceAll_ = true;
+}
+
+bool Preferences::flush() {
+    PreferenceEntries changes;
+    for (const auto& [key, entry] : entries_->byKey) {
+        if (entry.changed) changes.emplace_back(key, entry.value);
+    }
+    if (changes.empty() && !replaceAll_) return true;
+    if (!storage_.save(changes, replaceAll_)) return false;
+    for (auto& [key, entry] : entries_->byKey) entry.changed = false;
+    replaceAll_ = false;
+    return true;
+}
+
+} // namespace skillet

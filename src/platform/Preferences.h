@@ -1,0 +1,73 @@
+/// The preference store, which holds all of the player's progress. Entries live in memory and reach
+/// the disk together at a flush. An entry of the wrong type reads as missing.
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace skillet {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceEntries = std::vector<std::pair<std::string, PreferenceValue>>;
+
+/// Where flushed entries are kept between runs.
+class PreferenceStorage {
+public:
+    virtual ~PreferenceStorage() = default;
+
+    virtual PreferenceEntries load() = 0;
+    /// Writes all of `changes` or none; with `replaceAll`, every other entry goes too. False, after
+    /// logging why, when nothing was written.
+    virtual bool save(const PreferenceEntries& changes, bool replaceAll) = 0;
+};
+
+class Preferences {
+public:
+    explicit Preferences(PreferenceStorage& storage);
+    ~Preferences();
+
+    int getInt(std::string_view key, int missing = 0) const;
+    float getFloat(std::string_view key, float missing = 0) const;
+    std::string getString(std::string_view key, std::string_view missing = "") const;
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+    /// Whether the flag holds the text "true".
+    bool isSet(std::string_view key, bool missing = false) const;
+    /// Whether the flag holds the text "false". A missing flag is neither set nor cleared.
+    bool isCleared(std::string_view key) const;
+    void setFlag(std::string_view key, bool value = true);
+    /// Adds to a counter and returns its new value.
+    int increment(std::string_view key, int amount = 1);
+    /// A missing or unreadable date is the earliest possible one.
+    DateTime getDate(std::string_view key) const;
+    void setDate(std::string_view key, DateTime value) { set(key, value.toString()); }
+
+    /// Null when there is no such entry.
+    const PreferenceValue* find(std::string_view key) const;
+    void set(std::string_view key, PreferenceValue value);
+    void deleteAll();
+
+    /// After a failure the changes are kept for the next flush.
+    bool flush();
+
+private:
+    struct Entries;
+
+    template <class T> const T* findAs(std::string_view key) const {
+        return std::get_if<T>(find(key));
+    }
+
+    PreferenceStorage& storage_;
+    std::unique_ptr<Entries> entries_;
+    bool replaceAll_ = false;
+};
+
+} // namespace skillet
