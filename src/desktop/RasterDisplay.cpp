@@ -1,0 +1,54 @@
+#include "desktop/RasterDisplay.h"
+
+#include "desktop/render/Compositor.h"
+#include "desktop/render/PictureCodec.h"
+#include "desktop/render/Renderer.h"
+#include "desktop/render/Surface.h"
+#include "platform/Log.h"
+
+#include <SDL_image.h>
+
+namespace skillet {
+
+RasterDisplay::RasterDisplay() = default;
+RasterDisplay::~RasterDisplay() = default;
+
+Renderer& RasterDisplay::renderer() {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>();
+    return *renderer_;
+}
+
+bool RasterDisplay::capture(const DrawList& frame, const std::string& file) {
+    const PixelSize extent(size());
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, extent.x, extent.y, 0, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) {
+        const SpriteList sprites = renderer().render(frame, extent, Renderer::Mode::Exact);
+        Compositor().paint(sprites, {rowOf<Pixel>(*surface, 0), extent, extent.x});
+        if (IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
+    }
+    Log::error("Cannot write the picture {}: {}", file, SDL_GetError());
+    return false;
+}
+
+void RasterDisplay::prepare(const DrawList& upcoming) {
+    if (wantsFrames()) renderer().prepare(upcoming);
+}
+
+bool RasterDisplay::isPreparing() const {
+    return wantsFrames() && renderer_ && renderer_->isPreparing();
+}
+
+void RasterDisplay::releaseUnused() {
+    if (renderer_) renderer_->releaseUnused();
+}
+
+Vec2 RasterDisplay::measure(std::string_view text, const TextStyle& style, float width) {
+    return renderer().measure(text, style, width);
+}
+
+std::shared_ptr<const PictureSource> RasterDisplay::decode(std::string bytes) {
+    return decodeDownload(std::move(bytes));
+}
+
+} // namespace skillet

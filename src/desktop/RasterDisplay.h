@@ -1,0 +1,31 @@
+/// What the window and the offscreen display have in common: everything but where frames go. The
+/// renderer is made when it is first needed.
+#pragma once
+
+#include "platform/Display.h"
+
+namespace skillet {
+
+class Renderer;
+
+class RasterDisplay : public Display {
+public:
+    RasterDisplay();
+    ~RasterDisplay() override;
+
+    /// The same frame at the same size always gives the same file.
+    bool capture(const DrawList& frame, const std::string& file) override;
+    void prepare(const DrawList& upcoming) override;
+    bool isPreparing() const override;
+    void releaseUnused() override;
+    Vec2 measure(std::string_view text, const TextStyle& style, float width) override;
+    std::shared_ptr<const PictureSource> decode(std::string bytes) override;
+
+protected:
+    Renderer& renderer();
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+};
+
+} // namespace skillet

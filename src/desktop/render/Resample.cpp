@@ -1,0 +1,89 @@
+#include "desktop/render/Resample.h"
+
+#include <array>
+#include <cmath>
+
+namespace skillet {
+namespace {
+
+struct Tap {
+    int index;
+    unsigned weight;
+};
+/// For each pixel along one axis of the result, the source pixels that make it up.
+using Filter = std::vector<std::vector<Tap>>;
+
+/// The average of the source between two positions, with weights that add up exactly.
+std::vector<Tap> average(float from, float to) {
+    std::vector<Tap> taps;
+    unsigned given = 0;
+    for (int index = static_cast<int>(from); given < pixels::fullWeight; ++index) {
+        const unsigned upToHere = pixels::weightOf((index + 1 - from) / (to - from));
+        if (upToHere > given) taps.push_back({index, upToHere - given});
+        given = upToHere;
+    }
+    return taps;
+}
+
+void addSlice(Filter& filter, float begin, float end, int length) {
+    const float step = (end - begin) / std::max(length, 1);
+    const float reach = std::max(step, 1.f) / 2;
+    for (int i = 0; i < length; ++i) {
+        const float centre = begin + (i + 0.5f) * step;
+        filter.push_back(average(std::max(centre - reach, begin), std::min(centre + reach, end)));
+    }
+}
+
+std::array<int, 4> cuts(int length, int first, int last) {
+    if (first + last <= length) return {0, first, length - last, length};
+    const int middle = length * first / (first + last);
+    return {0, middle, middle, length};
+}
+
+Filter makeFilter(const std::array<int, 4>& source, const std::array<int, 4>& target) {
+    Filter filter;
+    for (std::size_t slice = 0; slice + 1 < source.size(); ++slice) {
+        // A slice without pixels of its own borrows the nearest one.
+        const int begin = std::min(source[slice], source.back() - 1);
+        const int end = std::max(source[slice + 1], begin + 1);
+        addSlice(filter, begin, end, target[slice + 1] - target[slice]);
+    }
+    return filter;
+}
+
+Pixel combine(const std::vector<Tap>& taps, const Pixel* line, std::ptrdiff_t stride) {
+    Pixel blueRed = 0;
+    Pixel greenAlpha = 0;
+    for (const Tap& tap : taps) {
+        const Pixel pixel = line[tap.index * stride];
+        blueRed += (pixel & pixels::evenChannels) * tap.weight;
+        greenAlpha += (pixel >> 8 & pixels::evenChannels) * tap.weight;
+    }
+    return (blueRed >> 8 & pixels::evenChannels) | (greenAlpha & ~pixels::evenChannels);
+}
+
+} // namespace
+
+Bitmap resample(const Bitmap& source, PixelSize size, Borders from, Borders to) {
+    const auto filterAlong = [&](int axis) {
+        return makeFilter(cuts(source.size()[axis], from.first[axis], from.last[axis]),
+                          cuts(size[axis], to.first[axis], to.last[axis]));
+    };
+    const Filter columns = filterAlong(0);
+    const Filter rows = filterAlong(1);
+
+    Bitmap widened({size.x, source.size().y});
+    for (int y = 0; y < source.size().y; ++y) {
+        for (int x = 0; x < size.x; ++x) widened.row(y)[x] = combine(columns[x], source.row(y), 1);
+    }
+    Bitmap result(size);
+    const Pixel* top = widened.row(0);
+    const int stride = widened.stride();
+    for (int y = 0; y < size.y; ++y) {
+        Pixel* row = result.row(y);
+        for (int x = 0; x < size.x; ++x) row[x] = combine(rows[y], top + x, stride);
+    }
+    return result;
+}
+
+} // namespace skillet
