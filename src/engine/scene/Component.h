@@ -46,6 +46,8 @@ private:
     friend class World;
     friend class ComponentRegistry;
 
+    /// As it joins its object, before its fields are read; for the engine's own components.
+    virtual void onAttach() {}
     virtual void onCreate() {}
     virtual void onEnable() {}
     /// Once, before the first update.

@@ -149,6 +149,7 @@ std::string SceneObject::path() const {
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->onAttach();
     return *components_.emplace_back(std::move(component));
 }
 

@@ -1,0 +1,35 @@
+/// The raw state of the fingers and the mouse in this frame, for gestures. Positions are screen
+/// pixels from the bottom left corner.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <vector>
+
+namespace skillet {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};
+    int fingerId = 0;
+    int tapCount = 0;
+    float deltaTime = 0;
+};
+
+struct MouseState {
+    Vec2 position{0};
+    bool pressed = false;  ///< in this frame
+    bool released = false; ///< in this frame
+    bool held = false;
+};
+
+class Input {
+public:
+    static const std::vector<Touch>& touches();
+    static const MouseState& mouse();
+};
+
+} // namespace skillet
