@@ -2,8 +2,8 @@
 /// processor's cache and are shared among a few threads; the pixels do not depend on how many.
 #pragma once
 
+#include "desktop/WorkerPool.h"
 #include "desktop/render/Sprite.h"
-#include "desktop/render/WorkerPool.h"
 
 namespace skillet {
 

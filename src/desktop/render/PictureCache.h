@@ -3,8 +3,8 @@
 /// preparation use always stays, and the rest is dropped oldest first beyond a budget.
 #pragma once
 
+#include "desktop/WorkerPool.h"
 #include "desktop/render/Bitmap.h"
-#include "desktop/render/WorkerPool.h"
 #include "platform/Display.h"
 
 #include <chrono>

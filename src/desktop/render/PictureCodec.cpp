@@ -1,14 +1,13 @@
 #include "desktop/render/PictureCodec.h"
 
+#include "desktop/Files.h"
 #include "desktop/render/Resample.h"
 #include "desktop/render/Surface.h"
 #include "platform/Log.h"
 
 #include <SDL_image.h>
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace skillet {
 namespace {
@@ -21,13 +20,6 @@ constexpr float roundingPixels = 2;
 
 SDL_RWops* streamOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-std::string contentsOf(const PictureSource& picture) {
-    if (!picture.bytes.empty()) return picture.bytes;
-    std::ostringstream contents;
-    contents << std::ifstream(picture.file, std::ios::binary).rdbuf();
-    return std::move(contents).str();
 }
 
 /// The loader sizes an SVG by one side only. Of repeated attributes it takes the last, which allows
@@ -48,7 +40,9 @@ Surface drawSvg(std::string text, Vec2 natural, PixelSize size) {
 }
 
 Surface load(const PictureSource& picture, PixelSize size) {
-    std::string bytes = contentsOf(picture);
+    std::string bytes = picture.bytes.empty() ? readFile(picture.file).value_or("") : picture.bytes;
+    SDL_SetError("the file is missing, empty or not an image");
+    if (bytes.empty()) return nullptr;
     if (picture.file.ends_with(".svg")) {
         const Vec2 natural = glm::max(picture.size, 1.f);
         const Vec2 scale = Vec2(size) / natural;

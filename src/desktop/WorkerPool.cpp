@@ -1,4 +1,4 @@
-#include "desktop/render/WorkerPool.h"
+#include "desktop/WorkerPool.h"
 
 #include <algorithm>
 

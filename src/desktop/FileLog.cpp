@@ -1,0 +1,41 @@
+#include "desktop/FileLog.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+namespace skillet {
+namespace {
+
+constexpr std::size_t olderFiles = 1;
+constexpr std::size_t longestLine = 4096;
+
+} // namespace
+
+struct FileLog::File {
+    spdlog::logger logger{"game"};
+};
+
+FileLog::FileLog(const std::string& folder) : file_(std::make_unique<File>()) {
+    spdlog::logger& logger = file_->logger;
+    try {
+        logger.sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            folder + "/skilletmoor.log", mostBytesPerFile, olderFiles));
+    } catch (const spdlog::spdlog_ex& error) {
+        fmt::print(stderr, "Playing without a log. {}\n", error.what());
+    }
+    logger.set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
+    logger.flush_on(spdlog::level::info);
+    logger.set_error_handler([](const std::string&) {});
+    Log::setSink(this);
+}
+
+FileLog::~FileLog() {
+    Log::setSink(nullptr);
+}
+
+void FileLog::write(LogLevel level, std::string_view line) {
+    file_->logger.log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::info,
+                      spdlog::string_view_t{line.substr(0, longestLine)});
+}
+
+} // namespace skillet

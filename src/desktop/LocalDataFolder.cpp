@@ -1,0 +1,62 @@
+#include "desktop/LocalDataFolder.h"
+
+#include "desktop/Files.h"
+#include "platform/Log.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace skillet {
+
+namespace fs = std::filesystem;
+
+LocalDataFolder::LocalDataFolder(std::string folder) : folder_(std::move(folder)) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("Cannot use {} as the data folder: {}", folder_, error.message()));
+    }
+}
+
+std::string LocalDataFolder::defaultPath() {
+    char* found = SDL_GetPrefPath("", "Skilletmoor");
+    if (!found) {
+        throw std::runtime_error(fmt::format(
+            "There is no place for the game's data ({}). Name one with --data.", SDL_GetError()));
+    }
+    std::string path = found;
+    SDL_free(found);
+    return path;
+}
+
+std::string LocalDataFolder::pathOf(std::string_view name) const {
+    const fs::path relative = fs::path(name).lexically_normal();
+    const bool leadsOut =
+        relative.is_absolute() || (!relative.empty() && *relative.begin() == "..");
+    if (leadsOut || name.find('\0') != std::string_view::npos) return {};
+    return folder_ / relative;
+}
+
+bool LocalDataFolder::exists(std::string_view name) const {
+    std::error_code unreadable;
+    return fs::exists(pathOf(name), unreadable);
+}
+
+std::optional<std::string> LocalDataFolder::read(std::string_view name) const {
+    return readFile(pathOf(name));
+}
+
+bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
+    const fs::path file = pathOf(name);
+    if (!file.has_filename()) {
+        Log::error("\"{}\" is not the name of a file in the data folder", name);
+        return false;
+    }
+    std::error_code showsWhenWriting;
+    fs::create_directories(file.parent_path(), showsWhenWriting);
+    return replaceFile(file, bytes);
+}
+
+} // namespace skillet

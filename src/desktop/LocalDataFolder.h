@@ -1,0 +1,25 @@
+/// The data folder as a folder on the disk.
+#pragma once
+
+#include "platform/DataFolder.h"
+
+namespace skillet {
+
+class LocalDataFolder : public DataFolder {
+public:
+    /// Creates the folder. Throws `std::runtime_error` when it neither exists nor can be made.
+    explicit LocalDataFolder(std::string folder);
+    /// The user's own folder for the game.
+    static std::string defaultPath();
+
+    /// Empty for a name that would lead out of the folder.
+    std::string pathOf(std::string_view name) const override;
+    bool exists(std::string_view name) const override;
+    std::optional<std::string> read(std::string_view name) const override;
+    bool write(std::string_view name, std::string_view bytes) override;
+
+private:
+    std::string folder_;
+};
+
+} // namespace skillet
