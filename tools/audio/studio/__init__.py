@@ -1,0 +1,1 @@
+"""Turns the text in content/audio/sources into sound."""
