@@ -12,7 +12,7 @@ enum class itemNameInCode {
     AB, AP, A, AD1, AD2, AD3, AD4, // the same for the entree
     DM, D,                         // the drink machine and the drink
     SM, S,                         // the side-order machine and the side order
-    IM, IA,                        // the cooked ingredient of the main dish and of the entree
+    IM, IA,                        // the base of the main dish and of the entree
 };
 // clang-format on
 

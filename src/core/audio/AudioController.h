@@ -22,8 +22,7 @@ public:
     /// From the customers' table.
     static void playCustomer(Sound name, SceneObject* source);
     static void stop(SceneObject* source);
-    /// The button click. Without a source it plays on the controller's own object, where hiding the
-    /// button does not cut it short.
+    /// The button click. Without a source it plays on the controller's own object.
     static void click(SceneObject* source = nullptr);
     static void playMusic(Sound name);
     static void stopMusic();
@@ -35,6 +34,7 @@ public:
     void SetBgMusicLevel(int percent);
 
     void describe(Fields& fields) override;
+    void check() const override;
 
     // In percent.
     int soundLevel = 0;

@@ -40,6 +40,10 @@ struct KitchenUpgradeInfo {
     const UpgradeEffectInGame* effect(UpgradeEffect type) const;
 };
 
+/// The first entry for that item, or null.
+const KitchenUpgradeInfo* findUpgrade(const std::vector<KitchenUpgradeInfo>& items,
+                                      itemNameInCode code);
+
 struct KitchenUpgrades {
     std::vector<KitchenUpgradeInfo> Ingredients;
     std::vector<KitchenUpgradeInfo> Machines;

@@ -1,0 +1,20 @@
+#include "core/CoreComponents.h"
+
+#include "core/CameraController.h"
+#include "core/GameData.h"
+#include "core/GameTimeManager.h"
+#include "core/audio/AudioController.h"
+#include "core/audio/CollectionSound.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace skillet {
+
+void registerCoreComponents(ComponentRegistry& registry) {
+    registry.add<AudioController>("AudioController");
+    registry.add<CameraController>("CameraController");
+    registry.add<CollectionSound>("CollectionSound");
+    registry.add<GameData>("GameData");
+    registry.add<GameTimeManager>("GameTimeManager");
+}
+
+} // namespace skillet

@@ -1,0 +1,140 @@
+#include "core/GameTimeManager.h"
+
+#include "core/HttpDate.h"
+#include "core/SharedPreferences.h"
+#include "platform/Http.h"
+#include "platform/Settings.h"
+
+namespace skillet {
+namespace {
+
+using Keys = SharedPreferences;
+
+constexpr float dateCheckTimeoutSeconds = 5;
+constexpr int rewardCalendarDays = 7;
+constexpr float coolDownSeconds = 600;
+
+/// In local time; the earliest date when the answer names none.
+DateTime serverTimeOf(const HttpResponse& response) {
+    const auto header = response.headers.find("date");
+    if (header == response.headers.end()) return {};
+    const auto universal = parseHttpDate(header->second);
+    return universal ? platform().clock.toLocal(*universal) : DateTime{};
+}
+
+bool acceptsDeviceDate(const HttpResponse& response, DateTime systemtime) {
+    if (!response.error.empty()) {
+        Log::error("Errore accure: {}", response.error);
+        return true;
+    }
+    const DateTime servertime = serverTimeOf(response);
+    if (servertime.date() != systemtime.date()) {
+        Log::error("System time is not correct set you current time to : {}this is system time: {}",
+                   servertime.toString(), systemtime.toString());
+        return false;
+    }
+    Log::error("Time is looking good.");
+    return true;
+}
+
+DateTime storedDay(std::string_view key) {
+    return prefs().getDate(key).date();
+}
+
+void offerDailyReward(DateTime today) {
+    if (prefs().isSet(Keys::CanReciveDailyReward)) return;
+    const bool streakGoesOn = today == storedDay(Keys::DateForNextReward);
+    if (!streakGoesOn && today == storedDay(Keys::DateForClaimReward)) return;
+    const int day = prefs().getInt(Keys::DailyRewardCounter);
+    prefs().setFlag(Keys::CanReciveDailyReward);
+    prefs().setInt(Keys::DailyRewardCounter,
+                   streakGoesOn && day != rewardCalendarDays ? day + 1 : 1);
+}
+
+void beginPlayDay(DateTime now) {
+    prefs().setDate(Keys::CurrentPlayDayDate, now);
+    prefs().setDate(Keys::NextPlayDayDate, now.plusDays(1));
+}
+
+void trackPlayDay(DateTime now) {
+    const DateTime nextPlayDay = storedDay(Keys::NextPlayDayDate);
+    const bool isFirstRun = storedDay(Keys::CurrentPlayDayDate) == nextPlayDay;
+    if (isFirstRun) {
+        beginPlayDay(now);
+        return;
+    }
+    if (now.date() >= nextPlayDay) {
+        Log::error("User has returned here to play");
+        prefs().increment(Keys::AC_playDays);
+        beginPlayDay(now);
+        prefs().setFlag(Keys::CanGiveReturnerReward);
+        prefs().setFlag(Keys::resetRelaxCornerCounter);
+        prefs().setInt(Keys::newday, 1);
+        Log::error("seting new day other");
+    }
+    Log::error("seting new day 1");
+    if (prefs().getInt(Keys::qq) == 1) prefs().setInt(Keys::newday, 1);
+}
+
+} // namespace
+
+void GameTimeManager::describe(Fields& fields) {
+    FIELD(testing);
+}
+
+void GameTimeManager::onCreate() {
+    if (instance) {
+        object()->destroy();
+        return;
+    }
+    instance = this;
+    Scene::keepAcrossScenes(object());
+    CheckTimeWithServer();
+}
+
+void GameTimeManager::onApplicationQuit() {
+    prefs().setDate(Keys::DateOfExit, GetLocalTime());
+    prefs().flush();
+}
+
+void GameTimeManager::CheckTimeWithServer() {
+    isCheckingTime = true;
+    if (platform().http.isNetworkReachable()) {
+        start(GetServertime(GetLocalTime()));
+    } else {
+        isTimeOk = true;
+        isCheckingTime = false;
+    }
+}
+
+Routine GameTimeManager::GetServertime(DateTime systemtime) {
+    const HttpRequest request{platform().settings.dateCheckUrl, dateCheckTimeoutSeconds};
+    const auto response = platform().http.get(request);
+    AWAIT(Wait::until([&response] { return response->done; }));
+    isTimeOk = acceptsDeviceDate(*response, systemtime);
+    isCheckingTime = false;
+}
+
+void GameTimeManager::CalculateDayForReward() {
+    start(test());
+}
+
+Routine GameTimeManager::test() {
+    AWAIT(Wait::until([] { return !isCheckingTime; }));
+    if (!isTimeOk) co_return;
+    const DateTime now = GetLocalTime();
+    offerDailyReward(now.date());
+    trackPlayDay(now);
+}
+
+void GameTimeManager::StartCountDown() {
+    start(Timer());
+}
+
+Routine GameTimeManager::Timer() {
+    AWAIT(Wait::seconds(coolDownSeconds));
+    reactivateRelaxCorner = true;
+    if (onRelaxCornerReady) onRelaxCornerReady();
+}
+
+} // namespace skillet
