@@ -1,5 +1,7 @@
 #include "desktop/WorkerPool.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 namespace skillet {
@@ -14,7 +16,11 @@ void WorkerPool::add(std::function<void()> job) {
     }
     wake_.notify_one();
     while (threads_.size() < size_) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back([this](const std::stop_token& stop) {
+ work(stop);
+ // SDL keeps an error text per thread, and frees it unasked only for threads of its own.
+ SDL_TLSCleanup();
+ });
     }
 }
 

@@ -1,0 +1,203 @@
+#include "desktop/Files.h"
+#include "desktop/OffscreenDisplay.h"
+#include "desktop/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace skillet {
+namespace {
+
+constexpr int side = 100;
+constexpr std::uint32_t black = 0xff000000;
+constexpr std::uint32_t white = 0xffffffff;
+constexpr std::uint32_t red = 0xffff0000;
+constexpr std::uint32_t blue = 0xff0000ff;
+
+class RendererTest : public testing::Test {
+protected:
+    PictureSource picture(const std::string& name, const std::string& shapes, Insets slices = {}) {
+        const std::string svg = R"(<svg width="20" height="20" viewBox="0 0 20 20">)" + shapes + "</svg>";
+        return {folder.write(name + ".svg", svg), {20, 20}, slices};
+    }
+    static std::string box(int x, int y, int width, int height, const std::string& colour) {
+        std::ostringstream text;
+        text << "<rect x='" << x << "' y='" << y << "' width='" << width << "' height='" << height
+             << "' fill='" << colour << "'/>";
+        return text.str();
+    }
+    /// In the middle of the screen.
+    static DrawCommand centred(decltype(DrawCommand::shape) shape, Vec2 size, float degrees = 0,
+                               Vec2 scale = Vec2{1}) {
+        const Transform screen{{1, 0}, {0, -1}, Vec2{side / 2}};
+        return {.shape = shape, .rect = Rect::around({0, 0}, size),
+                .toScreen = screen * Transform::of({0, 0}, degrees, scale), .clip = {{0, 0}, {side, side}}};
+    }
+    void show(const DrawCommand& command, Color background = {0, 0, 0, 1}) {
+        display.present({background, {command}});
+    }
+    std::uint32_t at(int x, int y) const { return display.pixels().at(y * side + x); }
+    std::set<std::uint32_t> colours() const { return {display.pixels().begin(), display.pixels().end()}; }
+    /// The rectangle around everything that is not black.
+    Rect painted() const {
+        Rect found{Vec2{side}, Vec2{0}};
+        for (int i = 0; i < side * side; ++i) {
+            const Vec2 pixel(i % side, i / side);
+            if (display.pixels()[i] == black) continue;
+            found = {glm::min(found.min, pixel), glm::max(found.max, pixel + 1.f)};
+        }
+        return found;
+    }
+
+    ScratchFolder folder;
+    OffscreenDisplay display{{side, side}};
+    const PictureSource plain = picture("plain", box(0, 0, 20, 20, "#ffffff"));
+    /// Blue, with a red top left quarter.
+    const PictureSource flag = picture("flag", box(0, 0, 20, 20, "#0000ff") + box(0, 0, 10, 10, "#ff0000"));
+    const PictureSource frame =
+        picture("frame", box(0, 0, 20, 20, "#ff0000") + box(5, 5, 10, 10, "#0000ff"), {5, 5, 5, 5});
+};
+
+TEST_F(RendererTest, TurnsMirrorsAndStretches) {
+    const struct { float degrees; Vec2 scale; int redX, redY; } cases[]{
+        {0, {1, 1}, 40, 40}, {90, {1, 1}, 40, 60}, {0, {-1, 1}, 60, 40}, {0, {1, -1}, 40, 60}, {0, {2, 1}, 15, 40}};
+    for (const auto& each : cases) {
+        show(centred(PictureShape{&flag}, {40, 40}, each.degrees, each.scale));
+        EXPECT_EQ(at(each.redX, each.redY), red);
+        EXPECT_EQ(at(side - each.redX, each.redY), blue);
+        EXPECT_EQ(at(each.redX, side - each.redY), blue);
+    }
+}
+
+TEST_F(RendererTest, IsSharpAtRestAndAgainOnceAScaleHasSettled) {
+    const std::set sharp{black, red, blue};
+    DrawCommand command = centred(PictureShape{&flag}, {40, 40});
+    command.toScreen.origin += 0.3f;
+    show(command);
+    EXPECT_EQ(colours(), sharp);
+
+    command = centred(PictureShape{&flag}, {40, 40}, 0, Vec2{1.4f});
+    show(command);
+    EXPECT_GT(colours().size(), sharp.size());
+    for (int frames = 0; frames < 15; ++frames) show(command);
+    EXPECT_EQ(colours(), sharp);
+}
+
+TEST_F(RendererTest, FilteringLeavesNoDarkFringe) {
+    const PictureSource dot = picture("dot", "<circle cx='10' cy='10' r='7' fill='#ffffff'/>");
+    show(centred(PictureShape{&dot}, {50, 50}, 17, Vec2{1.3f}), Color{});
+    EXPECT_GE(*colours().begin(), 0xfffdfdfd);
+}
+
+TEST_F(RendererTest, TintsFadesGreysAndClips) {
+    DrawCommand command = centred(PictureShape{&plain}, {60, 60});
+    command.color = {1, 0, 0, 0.5f};
+    command.clip = {{31, 0}, {58, 45}};
+    show(command, {0, 0, 1, 1});
+    EXPECT_EQ(at(40, 40), 0xff80007f);
+    show(command);
+    EXPECT_EQ(painted(), (Rect{{31, 20}, {58, 45}}));
+
+    command = centred(PictureShape{&flag}, {60, 60});
+    command.grey = true;
+    show(command);
+    EXPECT_EQ(at(30, 30), 0xff4c4c4c);
+}
+
+TEST_F(RendererTest, SlicesKeepTheirBordersAndShowNoSeam) {
+    show(centred(PictureShape{&frame, 2}, {80, 50}));
+    EXPECT_EQ(colours(), (std::set{black, red, blue}));
+    EXPECT_EQ(std::ranges::count(display.pixels(), blue), 60 * 30);
+
+    show(centred(PictureShape{&frame, 2}, {8, 6}));
+    EXPECT_EQ(std::ranges::count(display.pixels(), red), 8 * 6);
+
+    show(centred(PictureShape{&frame, 2, Fill::Left, 0.25f}, {80, 50}));
+    EXPECT_EQ(painted(), (Rect{{10, 25}, {30, 75}}));
+    EXPECT_EQ(std::ranges::count(display.pixels(), blue), 10 * 30);
+
+    PictureSource slicedPlain = plain;
+    slicedPlain.slices = {7, 7, 7, 7};
+    show(centred(PictureShape{&slicedPlain, 8}, {200, 200}, 31, Vec2{0.93f}));
+    EXPECT_EQ(colours(), std::set{white});
+}
+
+TEST_F(RendererTest, FillsGrowFromTheirSide) {
+    const std::pair<Fill, Rect> cases[]{
+        {Fill::Left, {{10, 10}, {30, 90}}}, {Fill::Right, {{70, 10}, {90, 90}}},
+        {Fill::Top, {{10, 10}, {90, 30}}}, {Fill::Bottom, {{10, 70}, {90, 90}}},
+        {Fill::Clockwise, {{50, 10}, {90, 50}}}};
+    for (const auto& [fill, expected] : cases) {
+        show(centred(PictureShape{&plain, 1, fill, 0.25f}, {80, 80}));
+        EXPECT_EQ(painted(), expected);
+    }
+    show(centred(PictureShape{&plain, 1, Fill::Clockwise, 0.75f}, {80, 80}));
+    EXPECT_EQ(std::ranges::count(display.pixels(), white), 3 * 40 * 40);
+    EXPECT_EQ(at(30, 30), black);
+}
+
+TEST_F(RendererTest, TextWrapsShrinksToFitAndHasItsOutline) {
+    const char* text = "Serve every guest before the bell";
+    const TextStyle wrapping{.size = 20, .wrap = true};
+    const Vec2 oneLine = display.measure(text, wrapping, 0);
+    EXPECT_EQ(display.measure(text, wrapping, oneLine.x), oneLine);
+    EXPECT_FLOAT_EQ(display.measure(text, wrapping, oneLine.x - 5).y, 2 * oneLine.y);
+
+    const Rect room{{19, 29}, {81, 71}};
+    for (const bool wrap : {false, true}) {
+        show(centred(TextShape{text, {.size = 20, .wrap = wrap}}, {60, 40}));
+        EXPECT_EQ(painted().intersection(room), painted());
+        EXPECT_GT(painted().size().x, 45);
+        EXPECT_EQ(painted().size().y > 20, wrap);
+    }
+
+    for (const Font font : {Font::Label, Font::Title, Font::Body}) {
+        show(centred(TextShape{"H", {font, 60}}, {0, 0}));
+        const Rect letter = painted();
+        EXPECT_NEAR(letter.centre().y, side / 2, 4);
+        show(centred(TextShape{"H", {font, 60, Color{1, 0, 0, 1}}}, {0, 0}));
+        EXPECT_NEAR(letter.min.y - painted().min.y, 5, 1);
+        EXPECT_NEAR(painted().max.y - letter.max.y, 8.5, 1);
+        EXPECT_TRUE(colours().contains(red) && colours().contains(white));
+    }
+}
+
+TEST_F(RendererTest, SurvivesAbsurdCommands) {
+    const PictureSource missing{folder / "missing.svg", {20, 20}};
+    const PictureSource broken{folder.write("broken.svg", "<svg"), {20, 20}};
+    const decltype(DrawCommand::shape) shapes[]{
+        PictureShape{&frame}, PictureShape{&missing}, PictureShape{&broken}, PictureShape{},
+        PanelShape{}, TextShape{" \n\xff ", {.outline = Color{}, .wrap = true}}};
+    for (const auto& shape : shapes) {
+        for (const Vec2 scale : {Vec2{0}, Vec2{1e-9f}, Vec2{1e-3f, 1e4f}, Vec2{NAN}, Vec2{1}}) {
+            show(centred(shape, {30, 30}, 45, scale));
+            show(centred(shape, {0.01f, 30}, 0, scale));
+        }
+    }
+}
+
+TEST_F(RendererTest, ACaptureOwesNothingToEarlierFramesAndReadsBackAsADownload) {
+    const DrawList scene{{}, {centred(PictureShape{&flag}, {40, 40}, 20, Vec2{1.2f})}};
+    ASSERT_TRUE(OffscreenDisplay({side, side}).capture(scene, folder / "first.png"));
+    show(centred(PictureShape{&flag}, {40, 40}));
+    ASSERT_TRUE(display.capture(scene, folder / "second.png"));
+    std::string png = *readFile(folder / "first.png");
+    EXPECT_EQ(readFile(folder / "second.png"), png);
+    EXPECT_FALSE(display.capture(scene, folder / "no/such/folder.png"));
+
+    const auto download = display.decode(png);
+    ASSERT_TRUE(download);
+    show(centred(PictureShape{download.get()}, {50, 50}));
+    EXPECT_EQ(at(55, 55), blue);
+
+    EXPECT_FALSE(display.decode(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(display.decode(*readFile(flag.file)));
+    constexpr std::size_t highByteOfWidth = 18;
+    png[highByteOfWidth] = 0x7f;
+    EXPECT_FALSE(display.decode(png));
+}
+
+} // namespace
+} // namespace skillet

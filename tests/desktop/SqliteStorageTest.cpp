@@ -1,0 +1,149 @@
+#include "desktop/SqliteStorage.h"
+
+#include "desktop/Database.h"
+#include "desktop/Files.h"
+#include "desktop/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace skillet {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Start {
+    explicit Start(const ScratchFolder& folder) : storage(folder.path()) {}
+    SqliteStorage storage;
+    Preferences preferences{storage};
+};
+
+class SqliteStorageTest : public testing::Test {
+protected:
+    void saveCoins(int coins) {
+        Start start(folder);
+        start.preferences.setInt("coins", coins);
+        ASSERT_TRUE(start.preferences.flush());
+    }
+    int savedCoins() { return Start(folder).preferences.getInt("coins", -1); }
+
+    ScratchFolder folder;
+    const std::string file = folder / "preferences.db";
+};
+
+TEST_F(SqliteStorageTest, KeepsTypesAndSkipsWhatNoPreferenceCanHold) {
+    const PreferenceEntries entries{{"int", -7}, {"real", 2.f}, {"digits", "12"}, {"empty", ""},
+                                    {"o'dd", std::string("é\0x", 4)}};
+    ASSERT_TRUE(SqliteStorage(folder.path()).save(entries, false));
+    Database(file, Database::Access::Write)
+        .run("INSERT INTO entries VALUES('blob', x'00'), ('none', NULL), ('huge', 1 << 40), (NULL, 1)");
+
+    SqliteStorage storage(folder.path());
+    EXPECT_THAT(storage.load(), testing::UnorderedElementsAreArray(entries));
+    ASSERT_TRUE(storage.save({{"only", 1}}, true));
+    EXPECT_EQ(storage.load(), (PreferenceEntries{{"only", 1}}));
+}
+
+TEST_F(SqliteStorageTest, RefusesASecondCopyUntilTheFirstHasGone) {
+    {
+        const Start first(folder);
+        EXPECT_THAT([&] { Start{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(Start{folder});
+}
+
+TEST_F(SqliteStorageTest, SetsEachDamagedFileAsideAndCarriesOnFromTheBackup) {
+    saveCoins(5);
+    saveCoins(9);
+    const std::string sound = *readFile(file);
+    constexpr std::size_t pageSize = 4096;
+    const std::vector<std::string> damaged{
+        "not a database at all", "", sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(pageSize, pageSize, pageSize, 'x')};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        folder.write("preferences.db", damaged[i]);
+        EXPECT_EQ(savedCoins(), 5) << i;
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(readFile(file + ".damaged-" + std::to_string(i + 1)), damaged[i]) << i;
+    }
+}
+
+TEST_F(SqliteStorageTest, StartsAfreshWhenTheBackupIsDamagedToo) {
+    folder.write("preferences.db", "rubbish");
+    folder.write("preferences.backup.db", "more rubbish");
+    EXPECT_EQ(savedCoins(), -1);
+    saveCoins(3);
+    EXPECT_EQ(savedCoins(), 3);
+}
+
+TEST_F(SqliteStorageTest, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
+    saveCoins(5);
+    Start start(folder);
+    start.preferences.setInt("coins", 6);
+    start.preferences.setString("long", std::string(1 << 20, 'x'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{64 << 10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool flushed = start.preferences.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(start.storage.load(), (PreferenceEntries{{"coins", 5}}));
+    EXPECT_TRUE(start.preferences.flush());
+    EXPECT_EQ(Preferences(start.storage).getInt("coins"), 6);
+}
+
+TEST_F(SqliteStorageTest, AReadOnlyFolderStillLoads) {
+    namespace fs = std::filesystem;
+    saveCoins(5);
+    fs::permissions(file, fs::perms{0444});
+    fs::permissions(folder.path(), fs::perms{0555});
+    const auto playAsSomebodyElse = [&] {
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 && setuid(nobody) != 0) _exit(0);
+        Start start(folder);
+        const bool loaded = start.preferences.increment("coins") == 6;
+        _exit(loaded && !start.preferences.flush() ? 0 : 1);
+    };
+    EXPECT_EXIT(playAsSomebodyElse(), testing::ExitedWithCode(0), "");
+    fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
+TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush) {
+    for (int round = 0; round < 8; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (Start start(folder);;) {
+                const int coins = start.preferences.increment("coins");
+                start.preferences.setInt("twin", coins);
+                if (!start.preferences.flush() || write(channel[1], &coins, sizeof coins) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        int flushed = 0;
+        EXPECT_GT(read(channel[0], &flushed, sizeof flushed), 0);
+        usleep(round * 700);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(channel[0], &flushed, sizeof flushed) > 0) {}
+        close(channel[0]);
+
+        const Start after(folder);
+        EXPECT_GE(after.preferences.getInt("coins"), flushed);
+        EXPECT_EQ(after.preferences.getInt("twin"), after.preferences.getInt("coins"));
+    }
+}
+
+} // namespace
+} // namespace skillet

@@ -1,0 +1,133 @@
+#include "desktop/FileLog.h"
+#include "desktop/Files.h"
+#include "desktop/LocalDataFolder.h"
+#include "desktop/MixerAudio.h"
+#include "desktop/ScratchFolder.h"
+#include "desktop/SettingsFile.h"
+#include "desktop/SystemClock.h"
+#include "desktop/SystemOpener.h"
+#include "desktop/Window.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace skillet {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Sets an environment variable for the length of a test.
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+/// What the file holds once it mentions the text, or after ten seconds.
+std::string awaitText(const std::string& file, const std::string& text) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (readFile(file).value_or("").find(text) != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    return readFile(file).value_or("");
+}
+
+TEST(LocalDataFolder, NamesCannotLeadOutOfIt) {
+    const ScratchFolder outer;
+    const std::string secret = outer.write("secret", "kept");
+    LocalDataFolder files(outer / "data");
+    EXPECT_TRUE(files.write("cache/deep/list", "one"));
+    EXPECT_EQ(files.read("cache/deep/list"), "one");
+    EXPECT_EQ(files.read("cache"), std::nullopt);
+    for (const std::string name : {"../secret", "cache/../../secret", secret.c_str()}) {
+        EXPECT_FALSE(files.exists(name) || files.read(name) || files.write(name, "lost")) << name;
+    }
+    EXPECT_EQ(readFile(secret), "kept");
+}
+
+TEST(SettingsFile, OverridesOnlyWhatItNamesAndExplainsEachFault) {
+    const ScratchFolder folder;
+    const Settings read = readSettings(folder.write("s.json", R"({"privacyUrl": "p"})"), {.dateCheckUrl = "d"});
+    EXPECT_EQ(read.privacyUrl + read.dateCheckUrl, "pd");
+
+    const std::pair<std::string, std::string> faults[]{
+        {"{\n\"adSdkKey\": oops}", "line 2"}, {"", "line 1"}, {"[]", "one JSON object"},
+        {R"({"privacyURL": ""})", "\"privacyURL\""}, {R"({"adUnitId": 4})", "\"adUnitId\" must be a text"}};
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { readSettings(folder.write("s.json", fault.first), {}); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
+    }
+    EXPECT_THROW(readSettings(folder / "absent.json", {}), std::runtime_error);
+}
+
+TEST(FileLog, StaysBoundedAndKeepsTheNewestLines) {
+    const ScratchFolder folder;
+    {
+        const FileLog log(folder.path());
+        for (int i = 0; i < 3000; ++i) Log::info("{:1000}", i);
+        Log::error("the last {}", "{word}");
+    }
+    Log::info("nobody hears this");
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) bytes += file.file_size();
+    EXPECT_LE(bytes, 2 * FileLog::mostBytesPerFile);
+    EXPECT_THAT(*readFile(folder / "skilletmoor.log"), testing::EndsWith("the last {word}\n"));
+}
+
+TEST(SystemClock, FollowsTheZoneAndItsSummerTime) {
+    const Variable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 12, 31, 23, 30)).toString(), "2026-01-01 00:30:00");
+    EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 7, 1, 12)).toString(), "2025-07-01 14:00:00");
+}
+
+TEST(SystemOpener, PassesOnlyWebAddressesAndPassesThemUntouched) {
+    const ScratchFolder folder;
+    const std::string program = folder.write("xdg-open", "#!/bin/sh\necho \"$#:$1\" >> \"$0.calls\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const Variable path("PATH", folder.path());
+    SystemOpener opener;
+    for (const char* url : {"", "file:///etc/passwd", "--help", "https://a.test/$(id); b"}) opener.openUrl(url);
+    EXPECT_EQ(awaitText(program + ".calls", "a.test"), "1:https://a.test/$(id); b\n");
+}
+
+TEST(MixerAudio, PlaysOnWithoutADeviceAndWithUnreadableClips) {
+    for (const auto& [driver, complaint] : {std::pair{"absent", "without sound"}, {"dummy", "tune.ogg"}}) {
+        const ScratchFolder folder;
+        const FileLog log(folder.path());
+        const Variable chosen("SDL_AUDIODRIVER", driver);
+        MixerAudio audio;
+        const Audio::Voice voice = audio.play({folder.write("clip.ogg", "rubbish")});
+        audio.setVolume(voice, 0.5f);
+        audio.stop(voice);
+        audio.play({.file = folder / "tune.ogg", .music = true});
+        EXPECT_THAT(awaitText(folder / "skilletmoor.log", complaint), HasSubstr(complaint));
+    }
+}
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+    const Variable driver("SDL_VIDEODRIVER", "absent");
+    EXPECT_THAT([] { Window({64, 64}, false); }, ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
+}
+
+TEST(Window, TakesTerminationAsAWishToQuit) {
+    const Variable driver("SDL_VIDEODRIVER", "dummy");
+    Window window({400, 300}, false);
+    window.present({});
+    EXPECT_EQ(window.size(), Vec2(400, 300));
+    EXPECT_FALSE(window.pollEvents(false).quit);
+    std::raise(SIGTERM);
+    EXPECT_TRUE(window.pollEvents(true).quit);
+}
+
+} // namespace
+} // namespace skillet

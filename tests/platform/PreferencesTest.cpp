@@ -1,0 +1,56 @@
+#include "platform/Preferences.h"
+
+#include <gtest/gtest.h>
+
+namespace skillet {
+namespace {
+
+/// Records each save that it lets through.
+struct RecordingStorage : PreferenceStorage {
+    using Saves = std::vector<std::pair<PreferenceEntries, bool>>;
+
+    PreferenceEntries load() override { return {{"coins", 5}, {"name", "Pim"}}; }
+    bool save(const PreferenceEntries& changes, bool replaceAll) override {
+        if (works) saves.emplace_back(changes, replaceAll);
+        return works;
+    }
+
+    bool works = true;
+    Saves saves;
+};
+
+TEST(Preferences, AnEntryOfTheWrongTypeReadsAsMissing) {
+    RecordingStorage storage;
+    Preferences preferences(storage);
+    EXPECT_EQ(preferences.getInt("name", -1), -1);
+    EXPECT_EQ(preferences.getFloat("coins", -1), -1);
+    EXPECT_EQ(preferences.getString("coins", "none"), "none");
+    EXPECT_EQ(preferences.getDate("name"), DateTime{});
+    EXPECT_FALSE(preferences.isSet("coins") || preferences.isCleared("coins"));
+    EXPECT_EQ(preferences.increment("name"), 1);
+}
+
+TEST(Preferences, FlushesOnlyWhatChanged) {
+    RecordingStorage storage;
+    Preferences preferences(storage);
+    preferences.setString("name", "Pim");
+    preferences.increment("coins");
+    preferences.flush();
+    preferences.flush();
+    EXPECT_EQ(storage.saves, (RecordingStorage::Saves{{{{"coins", 6}}, false}}));
+}
+
+TEST(Preferences, AWipeOutlastsAFailedFlush) {
+    RecordingStorage storage;
+    Preferences preferences(storage);
+    preferences.deleteAll();
+    preferences.setInt("coins", 5);
+    storage.works = false;
+    EXPECT_FALSE(preferences.flush());
+    storage.works = true;
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_EQ(storage.saves, (RecordingStorage::Saves{{{{"coins", 5}}, true}}));
+}
+
+} // namespace
+} // namespace skillet
