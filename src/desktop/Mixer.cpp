@@ -14,6 +14,15 @@ constexpr int bufferSamples = 1024;
 constexpr int forever = -1;
 constexpr int everyChannel = -1;
 
+/// The mixer would leak a stream that it opened itself and could not make sense of.
+Mix_Chunk* decode(const std::string& file) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    SDL_RWclose(stream);
+    return effect;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
@@ -44,7 +53,7 @@ void Mixer::play(Audio::Voice voice, const Audio::Playback& playback) {
 
 void Mixer::playEffect(const Channel& sound, const std::string& file) {
     const auto [effect, isNew] = effects_.try_emplace(file);
-    if (isNew) effect->second = Mix_LoadWAV(file.c_str());
+    if (isNew) effect->second = decode(file);
     if (!effect->second) {
         if (isNew) Log::error("Cannot play {}: {}", file, Mix_GetError());
         return;
