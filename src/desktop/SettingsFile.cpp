@@ -45,6 +45,7 @@ Settings readSettings(const std::string& file, Settings defaults) {
         const auto field = fields.find(key);
         if (field == fields.end()) {
             std::vector<std::string_view> known;
+            known.reserve(fields.size());
             for (const auto& [name, target] : fields) known.push_back(name);
             throw fault(
                 fmt::format("unknown setting \"{}\"; there are {}", key, fmt::join(known, ", ")));
