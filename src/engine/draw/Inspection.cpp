@@ -37,9 +37,14 @@ std::optional<Sighting> sight(const Stage& stage, const Placed& place) {
 } // namespace
 
 std::vector<Sighting> lookAtScreen() {
+ return lookAtScreen([](const SceneObject&) { return true; });
+}
+
+std::vector<Sighting> lookAtScreen(const std::function<bool(const SceneObject&)>& wanted) {
     const Stage stage = Stage::current();
     std::vector<Sighting> sightings;
     for (const Placed& place : stage.places()) {
+        if (!wanted(*place.object)) continue;
         if (auto seen = sight(stage, place)) sightings.push_back(std::move(*seen));
     }
     return sightings;
@@ -47,11 +52,9 @@ std::vector<Sighting> lookAtScreen() {
 
 std::optional<Sighting> lookAt(const SceneObject* object) {
     if (!object || !object->isActiveInScene()) return std::nullopt;
-    const Stage stage = Stage::current();
-    for (const Placed& place : stage.places()) {
-        if (place.object == object) return sight(stage, place);
-    }
-    return std::nullopt;
+    auto seen = lookAtScreen([object](const SceneObject& other) { return &other == object; });
+    if (seen.empty()) return std::nullopt;
+    return std::move(seen.front());
 }
 
 } // namespace skillet

@@ -17,6 +17,8 @@ struct Sighting {
 
 /// Every object on screen that shows a picture or a text or takes taps, in painting order.
 std::vector<Sighting> lookAtScreen();
+/// Only those that `wanted` accepts, which is quicker than sifting them afterwards.
+std::vector<Sighting> lookAtScreen(const std::function<bool(const SceneObject&)>& wanted);
 /// The same for one object; nothing when it is not on screen.
 std::optional<Sighting> lookAt(const SceneObject* object);
 

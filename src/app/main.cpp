@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+#include "app/FrameLoop.h"
+#include "app/Game.h"
+#include "desktop/CurlHttp.h"
+#include "desktop/FileLog.h"
+#include "desktop/LocalDataFolder.h"
+#include "desktop/MixerAudio.h"
+#include "desktop/SettingsFile.h"
+#include "desktop/SqliteStorage.h"
+#include "desktop/SystemClock.h"
+#include "desktop/SystemOpener.h"
+#include "desktop/Window.h"
+#include "engine/Application.h"
+#include "engine/content/Content.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+using namespace skillet;
+
+struct Options {
+    std::string data;
+    std::string size;
+    std::string settings;
+    std::string content = defaultContentFolder();
+    bool fullscreen = false;
+};
+
+void play(const Options& options) {
+    const Vec2 size = options.size.empty() ? defaultScreenSize : parseScreenSize(options.size);
+    Settings settings{.dateCheckUrl = "https://www.wikipedia.org/"};
+    if (!options.settings.empty()) settings = readSettings(options.settings, settings);
+    Content content(options.content);
+
+    const std::string folder = options.data.empty() ? LocalDataFolder::defaultPath() : options.data;
+    LocalDataFolder files(folder);
+    FileLog log(folder);
+    SqliteStorage storage(folder);
+    Window window(size, options.fullscreen);
+    MixerAudio audio;
+    SystemClock clock;
+    CurlHttp http;
+    SystemOpener opener;
+
+    const Platform platform{window, audio, clock, storage, http, files, opener, settings};
+    Application application(platform, content, gameComponents(), std::random_device{}());
+    application.openScene(titleScene);
+    runFrameLoop(application, window);
+    application.quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options;
+        CLI::App command{"Skilletmoor, a restaurant cooking game", "skilletmoor"};
+        command.add_option("--data", options.data, "Where progress is kept")->type_name("DIR");
+        command.add_option("--size", options.size, "The size of the window")->type_name("WxH");
+        command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+        command.add_option("--settings", options.settings, "A JSON file of addresses")->type_name("FILE");
+        command.add_option("--content", options.content, "Another content folder")->type_name("DIR");
+        CLI11_PARSE(command, argc, argv);
+        play(options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "skilletmoor: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skillet {
+
+class ComponentRegistry;
+
+void registerFrontendComponents(ComponentRegistry& registry);
+
+} // namespace skillet

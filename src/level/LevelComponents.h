@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skillet {
+
+class ComponentRegistry;
+
+void registerLevelComponents(ComponentRegistry& registry);
+
+} // namespace skillet

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skillet {
+
+class ComponentRegistry;
+
+void registerTutorialComponents(ComponentRegistry& registry);
+
+} // namespace skillet

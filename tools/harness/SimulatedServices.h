@@ -1,0 +1,88 @@
+/// Stand-ins for the platform that touch nothing outside the process and keep a record of what the
+/// game asked of them.
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/DataFolder.h"
+#include "platform/Http.h"
+#include "platform/Opener.h"
+#include "platform/Preferences.h"
+
+#include <map>
+
+namespace skillet {
+
+/// Lies in the universal time zone and moves only when told to.
+class SimulatedClock : public WallClock {
+public:
+    explicit SimulatedClock(DateTime start) : start_(start) {}
+
+    void advance(double seconds) { elapsed_ += seconds; }
+    DateTime now() const override { return start_.plusSeconds(static_cast<std::int64_t>(elapsed_)); }
+    DateTime toLocal(DateTime universal) const override { return universal; }
+
+private:
+    DateTime start_;
+    double elapsed_ = 0;
+};
+
+class RecordingAudio : public Audio {
+public:
+    struct Played : Playback {
+        bool stopped = false;
+    };
+
+    /// Every voice so far; voice n is entry n - 1.
+    std::vector<Played> played;
+    float masterVolume = 1;
+
+    /// How often a clip whose file name contains `name` was started.
+    int timesPlayed(std::string_view name) const;
+
+    Voice play(const Playback& playback) override;
+    void stop(Voice voice) override { played.at(voice - 1).stopped = true; }
+    void setVolume(Voice voice, float volume) override { played.at(voice - 1).volume = volume; }
+    void setMasterVolume(float volume) override { masterVolume = volume; }
+    void setSuspended(bool /*suspended*/) override {}
+};
+
+class RecordingOpener : public Opener {
+public:
+    std::vector<std::string> urls;
+    std::vector<std::string> files;
+
+    void openUrl(const std::string& url) override;
+    void openFile(const std::string& path) override { files.push_back(path); }
+};
+
+class MemoryStorage : public PreferenceStorage {
+public:
+    /// What has been flushed.
+    std::map<std::string, PreferenceValue> saved;
+
+    PreferenceEntries load() override { return {saved.begin(), saved.end()}; }
+    bool save(const PreferenceEntries& changes, bool replaceAll) override;
+};
+
+class OfflineHttp : public Http {
+public:
+    bool isNetworkReachable() override { return false; }
+    std::shared_ptr<const HttpResponse> get(const HttpRequest& request) override;
+    void poll() override {}
+};
+
+/// A fresh folder that is removed with everything in it.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace skillet
