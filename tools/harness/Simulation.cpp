@@ -23,8 +23,16 @@ Content& sharedContent(const std::string& folder) {
     return byFolder.try_emplace(folder, folder).first->second;
 }
 
+/// The addresses that it is given may be on loopback, which the desktop does not count as a
+/// network.
+class OnlineHttp : public CurlHttp {
+public:
+    bool isNetworkReachable() override { return true; }
+};
+
 bool namesAnAddress(const Settings& settings) {
-    return !(settings.dateCheckUrl + settings.remoteConfigIndexUrl + settings.crossPromoListUrl).empty();
+    return !(settings.dateCheckUrl + settings.remoteConfigIndexUrl + settings.crossPromoListUrl)
+                .empty();
 }
 
 bool isNamed(const SceneObject& object, std::string_view name) {
@@ -45,22 +53,29 @@ Simulation::Simulation() : Simulation(Options{}) {}
 
 Simulation::Simulation(Options options) : clock(options.now), options_(std::move(options)) {
     const bool inMemory = options_.data.empty();
-    files_ = std::make_unique<LocalDataFolder>(inMemory ? temporary_.emplace().path() : options_.data);
-    if (inMemory) storage_ = std::make_unique<MemoryStorage>();
-    else storage_ = std::make_unique<SqliteStorage>(options_.data);
+    files_ =
+        std::make_unique<LocalDataFolder>(inMemory ? temporary_.emplace().path() : options_.data);
+    if (inMemory)
+        storage_ = std::make_unique<MemoryStorage>();
+    else
+        storage_ = std::make_unique<SqliteStorage>(options_.data);
     if (!options_.saved.empty()) storage_->save(options_.saved, false);
 
     display_ = std::make_unique<OffscreenDisplay>(options_.size, options_.drawsEveryFrame);
-    if (namesAnAddress(options_.settings)) http_ = std::make_unique<CurlHttp>();
-    else http_ = std::make_unique<OfflineHttp>();
+    if (namesAnAddress(options_.settings))
+        http_ = std::make_unique<OnlineHttp>();
+    else
+        http_ = std::make_unique<OfflineHttp>();
     launch();
 }
 
 Simulation::~Simulation() = default;
 
 void Simulation::launch() {
-    const Platform platform{*display_, audio, clock, *storage_, *http_, *files_, opener, options_.settings};
-    application_ = std::make_unique<Application>(platform, sharedContent(options_.content), *options_.components, options_.seed + launches_++);
+    const Platform platform{*display_, audio,   clock,  *storage_,
+                            *http_,    *files_, opener, options_.settings};
+    application_ = std::make_unique<Application>(platform, sharedContent(options_.content),
+                                                 *options_.components, options_.seed + launches_++);
     openScene(options_.firstScene);
 }
 
@@ -81,7 +96,9 @@ void Simulation::step(int frames) {
     }
 }
 
-void Simulation::run(float seconds) { step(static_cast<int>(std::lround(seconds * framesPerSecond))); }
+void Simulation::run(float seconds) {
+    step(static_cast<int>(std::lround(seconds * framesPerSecond)));
+}
 
 bool Simulation::runUntil(const std::function<bool()>& condition, float seconds) {
     for (long left = std::lround(seconds * framesPerSecond); !condition(); --left) {
@@ -119,7 +136,8 @@ void Simulation::tap(std::string_view path, float patience) {
     const auto isReady = [&] {
         const auto before = std::exchange(seen, find(path, true));
         if (!seen || !before) return false;
-        return glm::distance(seen->rect.centre(), before->rect.centre()) < stillPixels || ++framesInReach > longestWaitForRest;
+        return glm::distance(seen->rect.centre(), before->rect.centre()) < stillPixels ||
+               ++framesInReach > longestWaitForRest;
     };
     if (runUntil(isReady, patience + frameSeconds) || seen) return tapAt(seen->rect.centre());
 
@@ -135,7 +153,8 @@ void Simulation::drag(Vec2 from, Vec2 to) {
     application_->post({PointerEvent::Kind::Press, from});
     for (int frame = 1; frame <= frames; ++frame) {
         step();
-        application_->post({PointerEvent::Kind::Move, glm::mix(from, to, static_cast<float>(frame) / frames)});
+        application_->post(
+            {PointerEvent::Kind::Move, glm::mix(from, to, static_cast<float>(frame) / frames)});
     }
     application_->post({PointerEvent::Kind::Release, to});
     step();
@@ -144,21 +163,32 @@ void Simulation::drag(Vec2 from, Vec2 to) {
 std::optional<Sighting> Simulation::find(std::string_view path, bool tappable) const {
     const auto steps = splitList(path, '/');
     std::optional<Sighting> topmost;
-    for (Sighting& seen : lookAtScreen([&](const SceneObject& object) { return isMeantBy(object, steps); })) {
+    for (Sighting& seen :
+         lookAtScreen([&](const SceneObject& object) { return isMeantBy(object, steps); })) {
         if (seen.tappable || !tappable) topmost = std::move(seen);
     }
     return topmost;
 }
 
-std::optional<Sighting> Simulation::see(std::string_view path) const { return find(path, false); }
-bool Simulation::canTap(std::string_view path) const { return find(path, true).has_value(); }
-std::string Simulation::textOf(std::string_view path) const { return see(path).value_or(Sighting{}).text; }
-
-bool Simulation::showsText(std::string_view text) const {
-    return std::ranges::any_of(lookAtScreen(), [text](const Sighting& seen) { return seen.text.find(text) != std::string::npos; });
+std::optional<Sighting> Simulation::see(std::string_view path) const {
+    return find(path, false);
+}
+bool Simulation::canTap(std::string_view path) const {
+    return find(path, true).has_value();
+}
+std::string Simulation::textOf(std::string_view path) const {
+    return see(path).value_or(Sighting{}).text;
 }
 
-bool Simulation::shot(const std::string& file) { return application_->capture(file); }
+bool Simulation::showsText(std::string_view text) const {
+    return std::ranges::any_of(lookAtScreen(), [text](const Sighting& seen) {
+        return seen.text.find(text) != std::string::npos;
+    });
+}
+
+bool Simulation::shot(const std::string& file) {
+    return application_->capture(file);
+}
 
 void Simulation::away(double seconds) {
     application_->setPaused(true);
