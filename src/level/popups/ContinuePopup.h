@@ -1,0 +1,69 @@
+/// What the popups that rescue a level have in common: each takes a booster from the stock, or
+/// sends the player to the shop when there is none, or takes a watched video instead.
+#pragma once
+
+#include "core/Booster.h"
+#include "engine/Engine.h"
+
+namespace skillet {
+
+class Text;
+struct Template;
+
+class ContinuePopup : public Component {
+public:
+    void UseBoooster();
+    void ContinueWithAds();
+
+    void describe(Fields& fields) override;
+    void check() const override;
+
+protected:
+    enum class Payment { Free, Booster, Video };
+
+    explicit ContinuePopup(Booster booster) : booster(booster) {}
+
+    /// Shrinks the popup away and then runs `afterwards`.
+    void close(std::function<void()> afterwards = {});
+    void onDisable() override;
+
+private:
+    virtual void carryOn(Payment payment) = 0;
+
+    /// The stock changes while the shop is open over this popup.
+    void onUpdate() override;
+
+    const Template* Store = nullptr;
+    Ref<Text> amountTxt;
+
+    Booster booster;
+};
+
+/// A continue that is free the first time in the player's life, and mutes the level while it is
+/// open.
+class FirstFreeContinuePopup : public ContinuePopup {
+public:
+    void ContinueFree() { carryOn(Payment::Free); }
+
+    void describe(Fields& fields) override;
+
+protected:
+    /// `usesKey` names the entry that counts how often this continue was taken.
+    FirstFreeContinuePopup(Booster booster, std::string_view usesKey)
+        : ContinuePopup(booster), usesKey(usesKey) {}
+
+    bool isFree() const { return prefs().getInt(usesKey) == 0; }
+    void countUse() const { prefs().increment(usesKey); }
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Ref<SceneObject> btnFree;
+    Ref<SceneObject> btnAds;
+    Ref<SceneObject> btnBooster;
+    Ref<SceneObject> tut;
+
+    std::string_view usesKey;
+};
+
+} // namespace skillet

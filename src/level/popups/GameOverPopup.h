@@ -1,0 +1,38 @@
+/// The result of a lost level. It leads back to the map, into another try or to the kitchen's
+/// upgrades, and offers videos for coins and gems.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace skillet {
+
+class Button;
+
+class GameOverPopup : public Component {
+public:
+    static inline Ref<GameOverPopup>& Instance = perRun<Ref<GameOverPopup>>();
+
+    void OnContinueBtn();
+    void OnReplayBtn();
+    void OnUpgradeBtn();
+    void OpenGemsPopup() { openOffer(FreeGemsPopup); }
+    void OpenCoinsPopup() { openOffer(FreeCoinsPopup); }
+    void FreeGemsBtnPressed() { watchVideoFor("gems"); }
+    void FreeCoinsBtnPressed() { watchVideoFor("coin"); }
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreate() override { Instance = this; }
+    void onEnable() override;
+    void onUpdate() override;
+
+    void openOffer(SceneObject* offer);
+    void watchVideoFor(std::string_view rewardType);
+
+    Ref<Button> KitchenUpgradeBtn;
+    Ref<SceneObject> FreeGemsPopup;
+    Ref<SceneObject> FreeCoinsPopup;
+};
+
+} // namespace skillet

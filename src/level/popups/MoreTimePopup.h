@@ -1,0 +1,24 @@
+/// Offers thirty more seconds when the clock runs out short of the target. Declining ends the
+/// level.
+#pragma once
+
+#include "level/popups/ContinuePopup.h"
+
+namespace skillet {
+
+class MoreTimePopup : public FirstFreeContinuePopup {
+public:
+    MoreTimePopup() : FirstFreeContinuePopup(Booster::ExtraTime, "ootpu") {}
+
+    void onCloseBtn();
+
+    void describe(Fields& fields) override;
+
+private:
+    void onEnable() override;
+    void carryOn(Payment payment) override;
+
+    void CloseAddTimePOpup(bool finish);
+};
+
+} // namespace skillet

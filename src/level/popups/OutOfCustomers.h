@@ -1,0 +1,29 @@
+/// Offers three more customers, once in a level, when the last has left short of the target.
+/// Declining ends the level.
+#pragma once
+
+#include "level/popups/ContinuePopup.h"
+
+namespace skillet {
+
+class OutOfCustomers : public FirstFreeContinuePopup {
+public:
+    /// Customers now order from `GameData::outOfCustomersOrder`.
+    static inline bool& canUseExtraCustomersOrder = perRun(false);
+
+    OutOfCustomers() : FirstFreeContinuePopup(Booster::ExtraCustomers, "oocpu") {}
+
+    void onCloseBtn();
+
+    void describe(Fields& fields) override;
+
+private:
+    void onEnable() override;
+    void carryOn(Payment payment) override;
+
+    void answer();
+
+    RoutineHandle EnableBlackBG;
+};
+
+} // namespace skillet
