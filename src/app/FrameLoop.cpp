@@ -8,7 +8,8 @@
 
 namespace skillet {
 
-void runFrameLoop(Application& application, Window& window) {
+void runFrameLoop(Application& application, Window& window,
+                  const std::function<void()>& whileHidden) {
     using Clock = std::chrono::steady_clock;
     constexpr std::chrono::nanoseconds framePeriod{1'000'000'000 / 60};
 
@@ -22,7 +23,10 @@ void runFrameLoop(Application& application, Window& window) {
             application.setPaused(paused);
             lastFrame = Clock::now() - framePeriod;
         }
-        if (paused) continue;
+        if (paused) {
+            whileHidden();
+            continue;
+        }
 
         for (const PointerEvent& event : events.pointers) application.post(event);
         const Clock::time_point now = Clock::now();

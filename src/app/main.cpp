@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
 #include "app/Game.h"
+#include "desktop/AnalyticsFile.h"
+#include "desktop/BuiltInAds.h"
 #include "desktop/CurlHttp.h"
 #include "desktop/FileLog.h"
 #include "desktop/LocalDataFolder.h"
+#include "desktop/LocalGameServices.h"
+#include "desktop/LocalNotifications.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/SettingsFile.h"
 #include "desktop/SqliteStorage.h"
@@ -43,13 +47,18 @@ void play(const Options& options) {
     Window window(size, options.fullscreen);
     MixerAudio audio;
     SystemClock clock;
+    BuiltInAds ads;
+    AnalyticsFile analytics(files, clock);
+    LocalNotifications notifications(files, clock);
+    LocalGameServices gameServices(files);
     CurlHttp http;
     SystemOpener opener;
 
-    const Platform platform{window, audio, clock, storage, http, files, opener, settings};
+    const Platform platform{window,        audio,        clock, storage, ads,    analytics,
+                            notifications, gameServices, http,  files,   opener, settings};
     Application application(platform, content, gameComponents(), std::random_device{}());
     application.openScene(titleScene);
-    runFrameLoop(application, window);
+    runFrameLoop(application, window, [&] { notifications.deliverDue(showOnDesktop); });
     application.quit();
 }
 
@@ -62,8 +71,10 @@ int main(int argc, char** argv) {
         command.add_option("--data", options.data, "Where progress is kept")->type_name("DIR");
         command.add_option("--size", options.size, "The size of the window")->type_name("WxH");
         command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-        command.add_option("--settings", options.settings, "A JSON file of addresses")->type_name("FILE");
-        command.add_option("--content", options.content, "Another content folder")->type_name("DIR");
+        command.add_option("--settings", options.settings, "A JSON file of addresses")
+            ->type_name("FILE");
+        command.add_option("--content", options.content, "Another content folder")
+            ->type_name("DIR");
         CLI11_PARSE(command, argc, argv);
         play(options);
         return 0;

@@ -3,10 +3,14 @@
 
 namespace skillet {
 
+class Ads;
+class Analytics;
 class Audio;
 class DataFolder;
 class Display;
+class GameServices;
 class Http;
+class Notifications;
 class Opener;
 class PreferenceStorage;
 class WallClock;
@@ -17,6 +21,10 @@ struct Platform {
     Audio& audio;
     WallClock& clock;
     PreferenceStorage& storage;
+    Ads& ads;
+    Analytics& analytics;
+    Notifications& notifications;
+    GameServices& gameServices;
     Http& http;
     DataFolder& files;
     Opener& opener;

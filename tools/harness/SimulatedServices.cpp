@@ -23,6 +23,21 @@ void RecordingOpener::openUrl(const std::string& url) {
     if (isWebAddress(url)) urls.push_back(url);
 }
 
+void UnreliableAds::load(const std::string& adUnit) {
+    ++loads;
+    if (failsToLoad) return raise(AdEvent::Kind::LoadFailed, "NoFill");
+    BuiltInAds::load(adUnit);
+}
+
+bool UnreliableAds::isReady(const std::string& adUnit) const {
+    return !failsToLoad && BuiltInAds::isReady(adUnit);
+}
+
+void UnreliableAds::show(const std::string& adUnit) {
+    if (failsToDisplay) return raise(AdEvent::Kind::DisplayFailed, "Unplayable");
+    BuiltInAds::show(adUnit);
+}
+
 bool MemoryStorage::save(const PreferenceEntries& changes, bool replaceAll) {
     if (replaceAll) saved.clear();
     for (const auto& [key, value] : changes) saved[key] = value;
@@ -33,7 +48,8 @@ std::shared_ptr<const HttpResponse> OfflineHttp::get(const HttpRequest& /*reques
     return std::make_shared<HttpResponse>(HttpResponse{.done = true, .error = "offline"});
 }
 
-TemporaryDirectory::TemporaryDirectory() : path_((std::filesystem::temp_directory_path() / "skilletmoor-XXXXXX").string()) {
+TemporaryDirectory::TemporaryDirectory()
+    : path_((std::filesystem::temp_directory_path() / "skilletmoor-XXXXXX").string()) {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a temporary folder");
 }
 

@@ -2,6 +2,7 @@
 /// game asked of them.
 #pragma once
 
+#include "desktop/BuiltInAds.h"
 #include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/Http.h"
@@ -18,7 +19,9 @@ public:
     explicit SimulatedClock(DateTime start) : start_(start) {}
 
     void advance(double seconds) { elapsed_ += seconds; }
-    DateTime now() const override { return start_.plusSeconds(static_cast<std::int64_t>(elapsed_)); }
+    DateTime now() const override {
+        return start_.plusSeconds(static_cast<std::int64_t>(elapsed_));
+    }
     DateTime toLocal(DateTime universal) const override { return universal; }
 
 private:
@@ -53,6 +56,18 @@ public:
 
     void openUrl(const std::string& url) override;
     void openFile(const std::string& path) override { files.push_back(path); }
+};
+
+/// The built-in ads, which can be told to fail.
+class UnreliableAds : public BuiltInAds {
+public:
+    bool failsToLoad = false;
+    bool failsToDisplay = false;
+    int loads = 0;
+
+    void load(const std::string& adUnit) override;
+    bool isReady(const std::string& adUnit) const override;
+    void show(const std::string& adUnit) override;
 };
 
 class MemoryStorage : public PreferenceStorage {

@@ -1,7 +1,10 @@
 #include "harness/Simulation.h"
 
+#include "desktop/AnalyticsFile.h"
 #include "desktop/CurlHttp.h"
 #include "desktop/LocalDataFolder.h"
+#include "desktop/LocalGameServices.h"
+#include "desktop/LocalNotifications.h"
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/SqliteStorage.h"
 #include "engine/content/Content.h"
@@ -72,8 +75,12 @@ Simulation::Simulation(Options options) : clock(options.now), options_(std::move
 Simulation::~Simulation() = default;
 
 void Simulation::launch() {
-    const Platform platform{*display_, audio,   clock,  *storage_,
-                            *http_,    *files_, opener, options_.settings};
+    analytics_ = std::make_unique<AnalyticsFile>(*files_, clock);
+    notifications_ = std::make_unique<LocalNotifications>(*files_, clock);
+    gameServices_ = std::make_unique<LocalGameServices>(*files_);
+    const Platform platform{*display_, audio,       clock,           *storage_,
+                            ads,       *analytics_, *notifications_, *gameServices_,
+                            *http_,    *files_,     opener,          options_.settings};
     application_ = std::make_unique<Application>(platform, sharedContent(options_.content),
                                                  *options_.components, options_.seed + launches_++);
     openScene(options_.firstScene);
@@ -193,6 +200,8 @@ bool Simulation::shot(const std::string& file) {
 void Simulation::away(double seconds) {
     application_->setPaused(true);
     clock.advance(seconds);
+    notifications_->deliverDue(
+        [this](const Notification& due) { notificationsShown.push_back(due); });
     application_->setPaused(false);
     step();
 }

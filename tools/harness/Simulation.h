@@ -1,6 +1,6 @@
-/// The real game on a simulated device: no window, sixty frames to each second of a clock that moves
-/// with them, and input only through the game's own pointer path. The driver, the playtests and the
-/// tests all play through it. Like the application inside it, one exists at a time.
+/// The real game on a simulated device: no window, sixty frames to each second of a clock that
+/// moves with them, and input only through the game's own pointer path. The driver, the playtests
+/// and the tests all play through it. Like the application inside it, one exists at a time.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -8,11 +8,13 @@
 #include "engine/Application.h"
 #include "engine/draw/Inspection.h"
 #include "harness/SimulatedServices.h"
+#include "platform/Notifications.h"
 #include "platform/Settings.h"
 
 namespace skillet {
 
 class Display;
+class LocalNotifications;
 
 class Simulation {
 public:
@@ -83,6 +85,9 @@ public:
 
     SimulatedClock clock;
     RecordingAudio audio;
+    UnreliableAds ads;
+    /// Those that fell due while the game was `away`.
+    std::vector<Notification> notificationsShown;
     RecordingOpener opener;
 
 private:
@@ -95,6 +100,9 @@ private:
     std::unique_ptr<DataFolder> files_;
     std::unique_ptr<PreferenceStorage> storage_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<LocalNotifications> notifications_;
+    std::unique_ptr<GameServices> gameServices_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<Application> application_;
     std::vector<std::string> earlierFaults_;
