@@ -1,0 +1,36 @@
+/// The cycle of challenge days: what each asks for, how long it lasts and what it pays.
+#pragma once
+
+#include "services/rewards/Reward.h"
+
+#include <vector>
+
+namespace skillet {
+
+struct ChallengeDay {
+    static constexpr int count = 11;
+    static constexpr int mostChallenges = 3;
+
+    struct Offer {
+        int kind;
+        std::string_view title;
+        /// "CAN" stands for the needed amount.
+        std::string_view description;
+    };
+
+    /// `day` is 1 to 11.
+    static const ChallengeDay& numbered(int day);
+
+    /// The titles of its challenges, joined by "+".
+    std::string heading() const;
+    /// For the challenge at that position of today's list, collected on the map.
+    Reward reward(int position) const;
+    /// The same when it is claimed after a won level, where there is room for two things only.
+    Reward rewardAfterWin(int position) const;
+
+    int hours;
+    std::string_view rewardString;
+    std::vector<Offer> offers;
+};
+
+} // namespace skillet

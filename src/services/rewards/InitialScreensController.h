@@ -1,0 +1,35 @@
+/// Leads through the map's first visit of a day: the returner's reward, the calendar, then the
+/// latest restaurant. Each popup asks for the next step when it is done. Nothing happens before the
+/// second welcome gift is claimed.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace skillet {
+
+class InitialScreensController : public Component {
+public:
+    static inline Ref<InitialScreensController>& instance = perRun<Ref<InitialScreensController>>();
+
+    /// `OpenPopups`, in a scene that has a controller.
+    static void moveOn();
+    void OpenPopups();
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreate() override { instance = this; }
+    void onFirstFrame() override;
+
+    Routine beginAfterTutorial();
+    Routine feedback();
+    Routine pause();
+
+    /// Takes every tap between two steps.
+    Ref<SceneObject> block;
+    int counter = 0;
+    /// The returner's popup was shown.
+    bool waitfirst = false;
+};
+
+} // namespace skillet
