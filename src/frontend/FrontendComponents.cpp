@@ -4,6 +4,7 @@
 #include "frontend/loading/LoadingScreenText.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/upgrades/ItemUnlocker.h"
+#include "frontend/swipe/SwipeManager.h"
 #include "frontend/widgets/PopupOpenClose.h"
 #include "frontend/widgets/PopupReferences.h"
 
@@ -15,6 +16,8 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<MachineUnlockHolder>("MachineUnlockHolder");
     registry.add<LoadingScreenText>("LoadingScreenText");
     registry.add<LoadingScript>("LoadingScript");
+    registry.add<InputController>("InputController");
+    registry.add<SwipeManager>("SwipeManager");
     registry.add<PopupOpenClose>("PopupOpenClose");
     registry.add<PopupReferences>("PopupReferences");
 }
