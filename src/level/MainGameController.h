@@ -2,7 +2,8 @@
 /// the object "GameController". It takes over the level that the front end chose and the generator
 /// wrote, and is the only place where playing a level changes the player's progress.
 ///
-/// Its work is spread over files by concern: set-up, Clock, Customers, Boosters and Result.
+/// Its work is spread over files by concern: set-up, Clock, Customers, Boosters, Result and
+/// Progress.
 #pragma once
 
 #include "core/audio/SoundsNames.h"
@@ -80,6 +81,7 @@ public:
     void AutoServeCheck() { switchAutoServe(true); }
     void AutoServeCheckInverse() { switchAutoServe(false); }
 
+    /// With `isQuiting` the level is out of play from now on.
     void SendLevelFinishEvent(bool isQuiting);
     void DealWithCustomers();
     /// Gives the level up without a result: hides the customers and loads the map.
@@ -135,10 +137,10 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
     void onUpdate() override;
-    void onDestroy() override;
 
     void Init();
     void reportLevelStart();
+    int levelNumber() const;
     void setCapacities() const;
     void seatOrders(int count);
     Routine timetUT();
@@ -161,7 +163,6 @@ private:
     Routine ShowMsgtoPickCoins();
 
     bool spendBooster(std::string_view countKey);
-    void showNotEnough(int art) const;
     Routine UnFreezeCustomerPatience();
     Routine DiableCandies();
     Routine UnFreezeTimer();
@@ -169,10 +170,13 @@ private:
     void endTimedBoosters();
 
     Routine processGameFinish();
-    void reportFinish(std::string_view outcome);
     void payWin() const;
     void submitScore() const;
     void bookWin();
+    void SetStarsandKeys();
+    void UnlockNextLevel() const;
+    void UnlockNextRes() const;
+    void CheckMedalTutorial() const;
     static void bookLoss();
     Routine DoVntStuffAndAds(bool won);
 
@@ -207,6 +211,7 @@ private:
     int seconds = 0;
     RoutineHandle timeFreeze;
     bool runGameOverOnce = false;
+    bool hasPlayerLeft = false;
     int level_count = 0;
     std::string level_diff;
 };

@@ -7,6 +7,7 @@
 namespace skillet {
 
 class Button;
+class Text;
 
 class BoosterControllForGamePlay : public Component {
 public:
@@ -27,6 +28,7 @@ private:
     /// Its first two children are the buttons. Unless content names one, it is this object.
     Ref<SceneObject> gameplayBoosterPanel;
     std::vector<Ref<Button>> buttons;
+    std::vector<Ref<Text>> stocks;
 };
 
 } // namespace skillet

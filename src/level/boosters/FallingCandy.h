@@ -11,6 +11,7 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    void onCreate() override;
     void onEnable() override { raining = start(rain()); }
     void onDisable() override { raining.stop(); }
 
