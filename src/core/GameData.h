@@ -47,6 +47,7 @@ public:
     /// The number of the first restaurant.
     static constexpr int FirstRestaurantIndex = restaurantUnlockOrder.front();
     static constexpr int totalLevels = LevelsNumByRes.back();
+    static constexpr int maxLives = 5;
 
     /// In the order of `Booster`.
     static constexpr std::array<int, boosterKinds> GemsRequiredToBuyBoosters{120, 90,  150, 90, 90,

@@ -1,5 +1,6 @@
 #include "core/GameTimeManager.h"
 
+#include "core/GameData.h"
 #include "core/HttpDate.h"
 #include "core/SharedPreferences.h"
 #include "platform/Http.h"
@@ -93,7 +94,9 @@ void GameTimeManager::onCreate() {
 }
 
 void GameTimeManager::onApplicationQuit() {
-    prefs().setDate(Keys::DateOfExit, GetLocalTime());
+    // While lives are missing the date is the life store's, which may still owe the time away.
+    const bool livesAreFull = prefs().getInt(Keys::Lifes, GameData::maxLives) >= GameData::maxLives;
+    if (livesAreFull) prefs().setDate(Keys::DateOfExit, GetLocalTime());
     prefs().flush();
 }
 

@@ -108,6 +108,12 @@ struct SharedPreferences {
                                              "CustomerCount",  "AutoServe",     "SecondChance"};
 
     // Lives
+    static constexpr Key Lifes = "Lifes";
+    /// 1 once the lives of the first launch were given.
+    static constexpr Key Lauched = "Lauched";
+    static constexpr Key RestLifeTimer = "RestLifeTimer";
+    /// The tip about lives has been called for.
+    static constexpr Key NotAgainEver = "NotAgainEver";
     static constexpr Key isUnlimitedLifeActive = "isUnlimitedLifeActive";
     static constexpr Key TimeTillLifeActive = "TimeTillLifeActive";
     static constexpr Key NoOfSecondsForLife = "NoOfSecondsForLife";

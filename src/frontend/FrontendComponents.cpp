@@ -1,12 +1,26 @@
 #include "frontend/FrontendComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "frontend/boosters/BoostersControl.h"
+#include "frontend/boosters/BoostersInfoScript.h"
+#include "frontend/lives/InitScript.h"
+#include "frontend/lives/LIFESAddCounter.h"
+#include "frontend/lives/LifeNotification.h"
+#include "frontend/lives/LooseLife.h"
+#include "frontend/lives/NoLifePopup.h"
 #include "frontend/loading/LoadingScreenText.h"
 #include "frontend/loading/LoadingScript.h"
+#include "frontend/privacy/PluginsIdSetter.h"
+#include "frontend/settings/OptionsHelper.h"
+#include "frontend/settings/SettingPopup.h"
 #include "frontend/upgrades/ItemUnlocker.h"
 #include "frontend/swipe/SwipeManager.h"
+#include "frontend/widgets/Counters.h"
+#include "frontend/widgets/Decorations.h"
+#include "frontend/widgets/Fleeting.h"
 #include "frontend/widgets/PopupOpenClose.h"
 #include "frontend/widgets/PopupReferences.h"
+#include "frontend/widgets/ScrollRect_fix.h"
 
 namespace skillet {
 
@@ -18,6 +32,32 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<LoadingScript>("LoadingScript");
     registry.add<InputController>("InputController");
     registry.add<SwipeManager>("SwipeManager");
+    registry.add<CoinsCounter>("CoinsCounter");
+    registry.add<GemsCounter>("GemsCounter");
+    registry.add<Counter>("Counter");
+    registry.add<Counter_>("Counter_");
+    registry.add<RaysAnimation>("RaysAnimation");
+    registry.add<FrameRotator>("RotateSample", FrameRotator::RotateSample);
+    registry.add<FrameRotator>("FlareRotator", FrameRotator::FlareRotator);
+    registry.add<LinentRotate>("LinentRotate");
+    registry.add<ChalkFiller>("ChalkFiller");
+    registry.add<BuyButtonAnimate>("BuyButtonAnimate");
+    registry.add<BleBleBle>("BleBleBle");
+    registry.add<ParticlePath>("ParticlePath");
+    registry.add<AnimationEndingEvent>("AnimationEndingEvent");
+    registry.add<juggadGenuine>("juggadGenuine");
+    registry.add<ScrollRect_fix>("ScrollRect_fix");
+    registry.add<OptionsHelper>("OptionsHelper");
+    registry.add<SettingPopup>("SettingPopup");
+    registry.add<PluginsIdSetter>("PluginsIdSetter");
+    registry.add<InitScript>("InitScript");
+    registry.add<BoostersControl>("BoostersControl");
+    registry.add<BoostersInfoScript>("BoostersInfoScript");
+    registry.add<LIFESAddCounter>("LIFESAddCounter");
+    registry.add<NoLifePopup>("NoLifePopup");
+    registry.add<LooseLife>("LooseLife");
+    registry.add<LifeNotification>("LifeNotification");
+    registry.add<Fleeting>("Fleeting");
     registry.add<PopupOpenClose>("PopupOpenClose");
     registry.add<PopupReferences>("PopupReferences");
 }

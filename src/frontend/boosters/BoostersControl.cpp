@@ -1,0 +1,148 @@
+#include "frontend/boosters/BoostersControl.h"
+
+#include "core/GameData.h"
+#include "core/SharedPreferences.h"
+#include "core/audio/AudioController.h"
+#include "engine/draw/Text.h"
+#include "engine/ui/Button.h"
+#include "frontend/boosters/BoostersInfoScript.h"
+#include "frontend/levels/NewLevelPopup.h"
+#include "frontend/map/ResSceneControler.h"
+#include "level/MainGameController.h"
+#include "level/PauseManager.h"
+#include "services/analytics/TrackAnalytics.h"
+#include "services/shop/StoreManager.h"
+
+#include <algorithm>
+
+namespace skillet {
+namespace {
+
+using Keys = SharedPreferences;
+
+struct Slot {
+    std::string_view name;
+    Booster kind;
+    std::string_view flag;
+    std::string_view reportedAs;
+    int opensAtLevel;
+};
+
+// clang-format off
+constexpr std::array<Slot, BoostersControl::slotCount> slots{{
+    {"Booster04", Booster::AutoServe,    Keys::isAutoServeSelected,    "AutoServe",    GameData::ASUnlockLevel},
+    {"Booster03", Booster::DoubleCredit, Keys::isDoubleProfitSelected, "DoubleCredit", GameData::DCUnlockLevel},
+    {"Booster02", Booster::FastCook,     Keys::isFastCookingSelected,  "FastCook",     GameData::FCUnlockLevel},
+    {"Booster01", Booster::BurnProof,    Keys::isBurnResistSelected,   "BurnProof",    GameData::BPBoosterUnlockLevel},
+}};
+// clang-format on
+
+void openBoosterShop() {
+    if (!PauseManager::Instance) {
+        ResSceneControler::Instance->OpenSpecificStore(StoreManager::boostersTab);
+    } else if (PauseManager::Instance->isPaused) {
+        MainGameController::Instance->OpenStore();
+        StoreManager::Instance->OpenSelectedStore(StoreManager::boostersTab);
+    }
+}
+
+} // namespace
+
+void BoostersControl::describe(Fields& fields) {
+    FIELD(isPause);
+    FIELD(LevelNumber);
+    REQUIRED(tick);
+    REQUIRED(locks);
+    REQUIRED(bNums);
+    REQUIRED(bImgs);
+    REQUIRED(bButtons);
+    REQUIRED(infoPopup);
+    OPERATION(SelectBooster);
+    OPERATION(ShowInfo);
+}
+
+void BoostersControl::check() const {
+    for (const std::size_t size :
+         {tick.size(), locks.size(), bNums.size(), bImgs.size(), bButtons.size()}) {
+        if (size != slotCount) throw ValueError("each list of a booster panel needs four entries");
+    }
+}
+
+void BoostersControl::onEnable() {
+    usedBoosters.clear();
+    if (isPause && LevelNumber)
+        LevelNumber->text = fmt::format("Level: {}", NewLevelPopup::resLevel + 1);
+    start(openSlots());
+    markCommitted();
+}
+
+void BoostersControl::onDisable() {
+    if (!usedBoosters.empty()) TrackAnalytics::MetricaAnalyticsBooster(usedBoosters);
+}
+
+Routine BoostersControl::openSlots() {
+    if (NewLevelPopup::hUL == 0) AWAIT(Wait::until([] { return NewLevelPopup::hUL != 0; }));
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        const bool isOpen = NewLevelPopup::hUL >= slots.at(slot).opensAtLevel;
+        locks[slot]->setActive(!isOpen);
+        bNums[slot]->setActive(isOpen);
+        bImgs[slot]->setActive(isOpen);
+        bButtons[slot]->object()->setActive(isOpen);
+    }
+}
+
+void BoostersControl::markCommitted() {
+    const bool levelRuns = MainGameController::Instance && !MainGameController::gameIsFinished;
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        const bool isAutoServe = slots.at(slot).kind == Booster::AutoServe;
+        const bool servesAlready =
+            isAutoServe && levelRuns && MainGameController::Instance->AutoServe;
+        // A panel that is shown again may find its earlier choice used up or dropped.
+        const bool isCommitted = prefs().isSet(slots.at(slot).flag) || servesAlready;
+        if (!isCommitted) chosen.at(slot) = false;
+        committed.at(slot) = isCommitted && (levelRuns || !isAutoServe);
+        tick[slot]->setActive(isCommitted);
+        bButtons[slot]->interactable = !isCommitted;
+        if (isCommitted) bButtons[slot]->object()->setActive(false);
+    }
+}
+
+void BoostersControl::SelectBooster(std::string_view b_Name) {
+    AudioController::click(object());
+    const auto* row = std::ranges::find(slots, b_Name, &Slot::name);
+    if (row == slots.end()) return;
+    const auto slot = static_cast<std::size_t>(row - slots.begin());
+
+    if (chosen.at(slot)) {
+        if (!committed.at(slot)) setChosen(slot, false);
+    } else if (prefs().getInt(Keys::booster(row->kind)) > 0 && !prefs().isSet(row->flag)) {
+        setChosen(slot, true);
+    } else {
+        openBoosterShop();
+    }
+}
+
+void BoostersControl::setChosen(std::size_t slot, bool choose) {
+    const Slot& row = slots.at(slot);
+    chosen.at(slot) = choose;
+    tick[slot]->setActive(choose);
+    prefs().setFlag(row.flag, choose);
+    prefs().increment(Keys::booster(row.kind), choose ? -1 : 1);
+    prefs().increment(Keys::C_UseBooster, choose ? 1 : -1);
+    if (choose) {
+        usedBoosters.emplace_back(row.reportedAs);
+    } else {
+        std::erase(usedBoosters, row.reportedAs);
+    }
+
+    if (row.kind != Booster::AutoServe) return;
+    B4Selected = choose;
+    if (!choose && PauseManager::Instance) MainGameController::Instance->AutoServeCheckInverse();
+}
+
+void BoostersControl::ShowInfo(int boosterId) {
+    AudioController::click(object());
+    Scene::instantiate(infoPopup)->get<BoostersInfoScript>()->ShowBoosterInfo(boosterId);
+}
+
+} // namespace skillet

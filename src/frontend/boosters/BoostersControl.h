@@ -1,0 +1,57 @@
+/// The four boosters that last a whole level, as offered before it and on its pause panel. Choosing
+/// one takes it from the stock and sets the flag that the level reads. The choice can be undone
+/// until the panel is hidden; after that it shows as fixed.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/content/Template.h"
+
+#include <array>
+
+namespace skillet {
+
+class Button;
+class Text;
+
+class BoostersControl : public Component {
+public:
+    static constexpr std::size_t slotCount = 4;
+
+    bool isPause = false;
+    /// Shows the level's number on the pause panel.
+    Ref<Text> LevelNumber;
+    /// Whether auto-serve was chosen on this panel.
+    bool B4Selected = false;
+
+    /// "Booster01" is burn-proof, "Booster02" fast cook, "Booster03" double credit and "Booster04"
+    /// auto-serve. With none in stock, it leads to the shop.
+    void SelectBooster(std::string_view b_Name);
+    /// Opens the popup that explains a booster, by the ids of `BoostersInfoScript`.
+    void ShowInfo(int boosterId);
+
+    void describe(Fields& fields) override;
+    void check() const override;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    Routine openSlots();
+    void markCommitted();
+    void setChosen(std::size_t slot, bool choose);
+
+    // By slot, in the order in which the boosters unlock.
+    std::vector<Ref<SceneObject>> tick;
+    std::vector<Ref<SceneObject>> locks;
+    std::vector<Ref<SceneObject>> bNums;
+    std::vector<Ref<SceneObject>> bImgs;
+    std::vector<Ref<Button>> bButtons;
+    std::array<bool, slotCount> chosen{};
+    std::array<bool, slotCount> committed{};
+
+    const Template* infoPopup = nullptr;
+    /// Chosen and not undone during this showing.
+    std::vector<std::string> usedBoosters;
+};
+
+} // namespace skillet

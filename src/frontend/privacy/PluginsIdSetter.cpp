@@ -1,0 +1,39 @@
+#include "frontend/privacy/PluginsIdSetter.h"
+
+#include "core/SharedPreferences.h"
+#include "platform/Display.h"
+#include "platform/Opener.h"
+#include "platform/Settings.h"
+
+namespace skillet {
+namespace {
+
+constexpr std::string_view shippedPrivacyPage = "pages/privacy.html";
+
+} // namespace
+
+void PluginsIdSetter::onCreate() {
+    if (Instance) {
+        object()->destroy();
+        return;
+    }
+    Instance = this;
+    Scene::keepAcrossScenes(object());
+    platform().display.keepAwake(true);
+    privacyLink = platform().settings.privacyUrl;
+}
+
+void PluginsIdSetter::openPrivacyPage() {
+    if (Instance && !Instance->privacyLink.empty()) {
+        platform().opener.openUrl(Instance->privacyLink);
+    } else {
+        platform().opener.openFile(content().pathOf(shippedPrivacyPage));
+    }
+}
+
+void PluginsIdSetter::dropAutoServe() {
+    constexpr std::string_view chosen = SharedPreferences::isAutoServeSelected;
+    if (prefs().isSet(chosen)) prefs().setFlag(chosen, false);
+}
+
+} // namespace skillet
