@@ -45,8 +45,9 @@ void BoosterWinAchivCheck() {
 }
 
 void ResetAllBoosters() {
-    for (const Keys::Key key : {Keys::isBurnResistSelected, Keys::isCandiesSelected, Keys::isCupCakeSelected,
-                                Keys::isFastCookingSelected, Keys::isDoubleProfitSelected, Keys::isAutoServeSelected})
+    for (const Keys::Key key :
+         {Keys::isBurnResistSelected, Keys::isCandiesSelected, Keys::isCupCakeSelected,
+          Keys::isFastCookingSelected, Keys::isDoubleProfitSelected, Keys::isAutoServeSelected})
         prefs().setFlag(key, false);
 }
 
@@ -61,7 +62,8 @@ int SetGameOverCounter() {
 bool IsRateAllowed(int globalLevel, int finishedLevels) {
     constexpr int usualInterval = 5;
     const int interval = prefs().getInt(Keys::RateCounter, usualInterval);
-    return globalLevel != 0 && interval != 0 && finishedLevels % interval == 0 && !prefs().isSet(Keys::RateUs);
+    return globalLevel != 0 && interval != 0 && finishedLevels % interval == 0 &&
+           !prefs().isSet(Keys::RateUs);
 }
 
 } // namespace
@@ -71,14 +73,19 @@ Routine MainGameController::processGameFinish() {
     prefs().setInt(Keys::BurnedDishes, 0);
     prefs().setFlag(Keys::isgameOver);
     // The last series counts towards the target, so it is paid before the one decision.
-    if (Combo* combo = Scene::findComponent<Combo>()) combo->payPendingBonus();
+    if (Combo* combo = Scene::findComponent<Combo>()) {
+        combo->CheckInc();
+        combo->FinishAnim();
+    }
     const bool won = isTargetAchieved();
     endTimedBoosters();
     DealWithCustomers();
     PlaySfx(Sound::TimeEndBell, object());
     SendLevelFinishEvent(false);
-    if (won) payWin();
-    else ShowReataurantClosedBoard();
+    if (won)
+        payWin();
+    else
+        ShowReataurantClosedBoard();
 
     AWAIT(Wait::seconds(secondsBeforeDimming));
     blackScreen->setActive(true);
@@ -107,7 +114,8 @@ void MainGameController::SendLevelFinishEvent(bool isQuiting) {
         hasPlayerLeft = true;
         endTimedBoosters();
     }
-    TrackAnalytics::MetricaAnalyticsLevelInfo(false, levelNumber(), level_name, level_count, level_diff, result,
+    TrackAnalytics::MetricaAnalyticsLevelInfo(
+        false, levelNumber(), level_name, level_count, level_diff, result,
         static_cast<int>(std::floor(Time::sinceSceneLoad() + halfAHundredth)));
 }
 
@@ -132,7 +140,7 @@ void MainGameController::submitScore() const {
 }
 
 void MainGameController::bookLoss() {
-    InitScript::Instance->SpendLife(1);
+    InitScript::SpendLife(1);
     if (prefs().isSet(Keys::C_IsStackWins)) prefs().setInt(Keys::C_LevelWinCount, 0);
     totalMoneyMade = 0;
 }
@@ -157,6 +165,8 @@ void MainGameController::CrossClicked() {
 }
 
 /// The board's own animation swings it.
-void MainGameController::ShowReataurantClosedBoard() { restaurantClosedBoard->setActive(true); }
+void MainGameController::ShowReataurantClosedBoard() {
+    restaurantClosedBoard->setActive(true);
+}
 
 } // namespace skillet

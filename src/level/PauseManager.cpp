@@ -31,7 +31,8 @@ void PauseManager::describe(Fields& fields) {
 
 void PauseManager::check() const {
     const Ref<SceneObject> popup = canvas->find("PausePopup");
-    if (!popup || !popup->get<PopupOpenClose>()) throw ValueError("the canvas needs a popup named PausePopup");
+    if (!popup || !popup->get<PopupOpenClose>())
+        throw ValueError("the canvas needs a popup named PausePopup");
 }
 
 void PauseManager::onCreate() {
@@ -67,8 +68,10 @@ void PauseManager::UnPauseGame() {
     Time::setScale(1);
     TrackAnalytics::MetricaAnalyticsPause(continued);
     if (pausePlane) pausePlane->setActive(false);
-    if (NewLevelPopup::levelNum == GameData::BPBoosterUnlockLevel && !prefs().isSet(Keys::isPauseTutCompleted)) {
-        if (TextTutorial* tips = TextTutorial::of(GameData::FirstRestaurantIndex)) tips->DisableAll();
+    if (NewLevelPopup::levelNum == GameData::BPBoosterUnlockLevel &&
+        !prefs().isSet(Keys::isPauseTutCompleted)) {
+        if (TextTutorial* tips = TextTutorial::of(GameData::FirstRestaurantIndex))
+            tips->DisableAll();
         prefs().setFlag(Keys::isPauseTutCompleted);
     }
 }
@@ -77,7 +80,7 @@ void PauseManager::CrossPressed() {
     AudioController::click();
     pausePopUp->get<PopupOpenClose>()->HandlePopup([this] {
         UnPauseGame();
-        if (BC && BC->B4Selected) MainGameController::Instance->AutoServeCheck();
+        if (BC && BC->B4Selected()) MainGameController::Instance->AutoServeCheck();
     });
 }
 
