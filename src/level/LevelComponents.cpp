@@ -9,6 +9,17 @@
 #include "level/boosters/FillClock.h"
 #include "level/hud/ShowBurnMsg.h"
 #include "level/hud/TopBar.h"
+#include "level/delivery/CollectGems.h"
+#include "level/delivery/CollectCoins.h"
+#include "level/delivery/ComboEffect.h"
+#include "level/delivery/Combo.h"
+#include "level/delivery/DeliveryPlateTarget.h"
+#include "level/delivery/DeliveryHandler.h"
+#include "level/delivery/Serving.h"
+#include "level/customers/PatienceMeter.h"
+#include "level/customers/OrderHolder.h"
+#include "level/customers/CustomerAnimation.h"
+#include "level/customers/CustomerController.h"
 
 namespace skillet {
 
@@ -23,6 +34,20 @@ void registerLevelComponents(ComponentRegistry& registry) {
     registry.add<TopBar>("TopBar");
     registry.add<FillClock>("FreezeClock", FreezeClock);
     registry.add<FillClock>("TimerClock", TimerClock);
+    registry.add<CustomerController>("CustomerController");
+    registry.add<CustomerAnimation>("CustomerAnimation");
+    registry.add<OrderHolder>("OrderHolder");
+    registry.add<PatienceMeter>("PatienceMeter");
+    registry.add<Serving>("Serving");
+    registry.add<DeliveryHandler>("DeliveryHandler");
+    registry.add<DishMove>("DishMove");
+    registry.add<DeliveryPlateTarget>("DeliveryPlateTarget");
+    registry.add<Combo>("Combo");
+    registry.add<ComboHelper>("ComboHelper");
+    registry.add<ComboEffect>("ComboEffect");
+    registry.add<ComboAnimHelper>("ComboAnimHelper");
+    registry.add<CollectCoins>("CollectCoins");
+    registry.add<CollectGems>("CollectGems");
 }
 
 } // namespace skillet

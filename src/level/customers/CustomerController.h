@@ -12,11 +12,10 @@ class CanvasGroup;
 class CustomerAnimation;
 class OrderHolder;
 class PatienceMeter;
-struct Order;
 
 class CustomerController : public Component {
 public:
-    enum class SoundsType { Arive, Sad, Angry, CollectOrder, Leave };
+    enum class SoundsType { Arive, Angry, CollectOrder, Leave };
 
     /// A lost customer has opened the save-me message.
     static inline bool& canShowLeavingMsg = perRun(false);
@@ -25,8 +24,6 @@ public:
     static std::vector<Ref<CustomerController>> present();
     /// Lets every station serve what it can while the auto-serve booster is on.
     static void AutoServeCheck();
-    /// What the ingredients earn in the running restaurant, with double credit if that is on.
-    static int CalculatePriceIndex(const std::vector<int>& ids);
 
     /// Starts the walk to `destination`.
     void StarMovingCustomerTashreef() { start(goToSeat()); }
@@ -35,8 +32,7 @@ public:
     void ForceLeave();
 
     // Each of these says whether the item was accepted and paid for. Stations use `Serving`.
-    /// Sorts `ids`, and empties it when the dish is accepted.
-    bool ReceiveOrder(std::vector<int>& ids);
+    bool ReceiveOrder(std::vector<int> ids);
     bool ReceiveDrinkOrder();
     bool ReceiveSideOrder();
 
@@ -98,8 +94,7 @@ private:
     void DisableLikeIconOnPatienceBar();
 
     // Being served
-    bool receiveByCode(std::string_view code, int id);
-    void accept(std::string_view code, const std::vector<int>& ids);
+    bool accept(std::string_view code, int price);
     void SettleCurrentItemCost(int cost);
 
     // The voice
@@ -107,7 +102,6 @@ private:
     Routine speak(SoundsType type);
 
     bool ismale = false;
-    bool isfemale = false;
     bool isSmallBoy = false;
     bool isSmallGal = false;
     Ref<PatienceMeter> patienceBar;
@@ -124,8 +118,7 @@ private:
     Placement likeAtRest;
     int seatedOrder = 0;
     float timeVariance = 0;
-    int totalProductsOrdered = 0;
-    int totalProductsReceived = 0;
+    bool hasPaid = false;
     /// Sent away before reaching the seat.
     bool forceing = false;
 };

@@ -7,7 +7,6 @@
 namespace skillet {
 
 class Animator;
-class AudioSource;
 
 class Combo : public Component {
 public:
@@ -19,6 +18,8 @@ public:
     /// Pays the bonus of the series as it stands.
     void CheckInc() const;
     void FinishAnim();
+    /// Pays and ends the series without waiting for its countdown.
+    void settle();
 
     void describe(Fields& fields) override;
     void check() const override;
@@ -30,8 +31,6 @@ private:
 
     std::vector<Ref<SceneObject>> comboBars;
     Ref<Animator> timerFill;
-    /// One for each place in the series.
-    std::vector<Ref<AudioSource>> audios;
 
     /// Alternates between the two countdowns of a first serve.
     bool xd = false;

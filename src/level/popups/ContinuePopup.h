@@ -23,13 +23,12 @@ protected:
 
     explicit ContinuePopup(Booster booster) : booster(booster) {}
 
+    virtual void carryOn(Payment payment) = 0;
     /// Shrinks the popup away and then runs `afterwards`.
     void close(std::function<void()> afterwards = {});
     void onDisable() override;
 
 private:
-    virtual void carryOn(Payment payment) = 0;
-
     /// The stock changes while the shop is open over this popup.
     void onUpdate() override;
 

@@ -1,0 +1,70 @@
+#include "level/delivery/Combo.h"
+
+#include "engine/animation/Animator.h"
+#include "core/audio/AudioController.h"
+#include "level/MainGameController.h"
+
+namespace skillet {
+namespace {
+
+constexpr int coinsPerStep = 5;
+/// By the place in the series. Every other series begins with the last instead of the first.
+constexpr std::array<std::string_view, 6> rounds{"Round 1", "Round 2", "Round 3",
+                                                 "Round 4", "Round 5", "Round 6"};
+constexpr std::array<Sound, Combo::longestSeries> chimes{Sound::c1, Sound::c2, Sound::c3, Sound::c4, Sound::c5};
+
+} // namespace
+
+void Combo::describe(Fields& fields) {
+    REQUIRED(comboBars);
+    REQUIRED(timerFill);
+}
+
+void Combo::check() const {
+    if (comboBars.size() < longestSeries) throw ValueError("the combo meter needs five bars");
+    timerFill->require({"Empty"});
+    for (const std::string_view round : rounds) timerFill->require({round});
+}
+
+bool Combo::CheckCombo() {
+    // A full series has earned its bonus, even when the next begins before its countdown ends.
+    if (comboItemsCount == longestSeries) settle();
+    AudioController::play(chimes.at(comboItemsCount), object());
+    ++comboItemsCount;
+    showBars();
+
+    const bool beginsSeries = comboItemsCount == 1;
+    if (beginsSeries) xd = !xd;
+    timerFill->restart(beginsSeries && xd ? rounds.back() : rounds.at(comboItemsCount - 1));
+    return comboItemsCount >= shortestSeries;
+}
+
+void Combo::CheckInc() const {
+    if (comboItemsCount < shortestSeries) return;
+    const int bonus = coinsPerStep * (comboItemsCount - shortestSeries + 1);
+    MainGameController::moneyMade += bonus;
+    MainGameController::totalMoneyMade += bonus;
+}
+
+void Combo::FinishAnim() {
+    comboItemsCount = 0;
+    showBars();
+}
+
+void Combo::settle() {
+    CheckInc();
+    FinishAnim();
+    timerFill->play("Empty");
+}
+
+void Combo::showBars() {
+    for (int bar = 0; bar < std::ssize(comboBars); ++bar) comboBars[bar]->setActive(bar < comboItemsCount);
+}
+
+void ComboHelper::describe(Fields& fields) {
+    REQUIRED(combo);
+    OPERATION(CheckIncrementAnim);
+    OPERATION(FinishAnim);
+}
+
+} // namespace skillet
