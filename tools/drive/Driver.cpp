@@ -3,6 +3,7 @@
 #include "engine/Services.h"
 #include "engine/content/Parse.h"
 #include "engine/scene/Scene.h"
+#include "harness/Progress.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,11 @@ Json away(Simulation& game, Arguments& arguments) {
     return sceneAnswer();
 }
 
+Json level(Simulation& game, Arguments& arguments) {
+    enterLevel(game, {arguments.next<int>(), arguments.next<int>(), arguments.last<int>()});
+    return sceneAnswer();
+}
+
 Json faults(Simulation& game, Arguments& /*arguments*/) { return {{"faults", game.faults()}}; }
 
 Json opened(Simulation& game, Arguments& /*arguments*/) {
@@ -139,7 +145,7 @@ struct Command {
 
 constexpr Command commands[] = {
     {"step", step}, {"tap", tap}, {"press", press}, {"drag", drag}, {"look", look}, {"shot", shot},
-    {"get", get}, {"set", set}, {"away", away}, {"faults", faults}, {"opened", opened}, {"quit", quit},
+    {"get", get}, {"set", set}, {"away", away}, {"level", level}, {"faults", faults}, {"opened", opened}, {"quit", quit},
 };
 
 } // namespace

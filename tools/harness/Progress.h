@@ -1,0 +1,27 @@
+/// Shortcuts into the middle of the game: the save of a player who has come to a level, and the
+/// start of that level.
+#pragma once
+
+namespace skillet {
+
+class Simulation;
+
+struct LevelChoice {
+    int restaurant = 6; ///< its number
+    int level = 0;      ///< within the restaurant
+    int tier = 0;       ///< its wins so far, 0 to 2
+};
+
+/// Every earlier level is won and has given its key, every tutorial and announcement has been seen,
+/// and the kitchen has the upgrades expected by then. Coins, gems, boosters and lives are left
+/// alone. Throws `ValueError` for a level that does not exist.
+void writeProgress(const LevelChoice& choice);
+
+/// Generates the level from the save as it stands, and opens its kitchen as the start button does,
+/// but without the loading screen. Returns after the kitchen's first frame.
+void startLevel(Simulation& game, const LevelChoice& choice);
+
+/// `writeProgress`, then `startLevel`.
+void enterLevel(Simulation& game, const LevelChoice& choice);
+
+} // namespace skillet
