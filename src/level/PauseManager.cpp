@@ -80,7 +80,7 @@ void PauseManager::CrossPressed() {
     AudioController::click();
     pausePopUp->get<PopupOpenClose>()->HandlePopup([this] {
         UnPauseGame();
-        if (BC && BC->B4Selected()) MainGameController::Instance->AutoServeCheck();
+        if (BC && BC->B4Selected) MainGameController::Instance->AutoServeCheck();
     });
 }
 
