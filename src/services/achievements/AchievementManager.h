@@ -12,14 +12,8 @@ class Text;
 class AchievementManager : public Component {
 public:
     static inline Ref<AchievementManager>& instance = perRun<Ref<AchievementManager>>();
-    /// In tiers.
-    static constexpr int totalAchiev = (Achievement::count + 1) * Achievement::tiers;
-    /// The tiers of the achievements that were already finished at launch.
-    static inline int& completedAchie = perRun(0);
 
-    /// The key of the achievement's counter; empty for id 0.
-    static std::string_view GetStringById(int id);
-    /// Starts waiting for the achievement's running tier.
+    /// Starts waiting for the achievement's running tier, unless it is finished.
     void watch(int achivId, bool updateUI);
 
     void describe(Fields& fields) override;

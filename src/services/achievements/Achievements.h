@@ -13,6 +13,8 @@ struct Achievement {
     static constexpr int tiers = 3;
 
     static const Achievement& withId(int id);
+    /// Over all achievements, those that have not been collected.
+    static int tiersLeft();
 
     /// 0 to 3.
     int tiersCollected() const;

@@ -7,7 +7,6 @@ namespace skillet {
 
 class Button;
 class Image;
-class ParticleEmitter;
 class Text;
 struct Achievement;
 struct Picture;
@@ -22,6 +21,8 @@ public:
     void check() const override;
 
 private:
+    void onDisable() override { burst->setActive(false); }
+
     void SetTrophysAndStars(int achivLevel);
 
     Ref<Text> myTitle;
@@ -36,7 +37,7 @@ private:
     Ref<SceneObject> tick;
     /// Shown while a reward waits.
     Ref<SceneObject> highlight;
-    Ref<ParticleEmitter> burst;
+    Ref<SceneObject> burst;
     std::vector<Ref<SceneObject>> stars;
     std::vector<const Picture*> TrophyImages;
 };

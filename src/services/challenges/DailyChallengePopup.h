@@ -25,7 +25,7 @@ private:
     void showTab(bool challenges);
     void SetCurrentDailyChallanges();
     void clearRows();
-    void refreshRow(int position);
+    void refreshRows();
     void SetChalAcceptStatus(int kind);
     void ShowRewardPopup(int chalngDay, int chalNumber);
 

@@ -25,6 +25,9 @@ public:
     static int UpdateChalDay(int day);
     /// The kind's progress, which is 0 until it is accepted. With `set`, starts it again instead.
     static int GetProgressAmount(int kind, bool set = false);
+    /// Whether the reward at that position of today's list has been taken.
+    static bool isCollected(int position);
+    static void setCollected(int position, bool collected = true);
     /// Adds to the running period, or begins one.
     static void AddUnlimitedLife(double hours);
 
@@ -40,13 +43,11 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
 
+    void beginNextDay(DateTime now);
     void SetChallenge(int chalCount);
-    /// With `getData` the saved amount; without, draws and saves a new one.
-    int GetSetNeededAmount(int kind, bool getData) const;
     void watchUnlimitedLife();
     Routine WaitForULTimeEnd();
 
-    bool setNewValues = false;
     RoutineHandle unlimitedLifeWatch_;
 };
 

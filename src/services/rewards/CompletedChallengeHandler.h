@@ -8,9 +8,7 @@
 
 namespace skillet {
 
-class Image;
-class Text;
-struct Picture;
+class RewardSlot;
 
 class CompletedChallengeHandler : public Component {
 public:
@@ -22,7 +20,6 @@ public:
     void GiveRewardNow(bool isDouble);
 
     void describe(Fields& fields) override;
-    void check() const override;
 
 private:
     void onEnable() override;
@@ -31,17 +28,13 @@ private:
     void onApplicationQuit() override { payUnclaimed(); }
 
     bool isWelcomeGift() const { return test || test2; }
+    void hold(const Reward& reward, int slots);
     void claim(bool isDouble);
     void finishWelcomeGift() const;
     void payUnclaimed();
 
-    Ref<SceneObject> OneReward;
-    Ref<SceneObject> TwoReward;
-    /// The slot of the first layout, then the two of the second.
-    std::vector<Ref<Text>> RewardText;
-    std::vector<Ref<Image>> RewardImages;
-    /// The boosters, then gems, unlimited lives and coins.
-    std::vector<const Picture*> RewardSprites;
+    Ref<RewardSlot> OneReward;
+    std::vector<Ref<RewardSlot>> TwoReward;
     /// The first and the second welcome gift.
     bool test = false;
     bool test2 = false;

@@ -11,6 +11,9 @@ class InitialScreensController : public Component {
 public:
     static inline Ref<InitialScreensController>& instance = perRun<Ref<InitialScreensController>>();
 
+    /// The entry that holds 1 once the second welcome gift is claimed.
+    static constexpr std::string_view unlockedKey = "l2set";
+
     /// `OpenPopups`, in a scene that has a controller.
     static void moveOn();
     void OpenPopups();

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skillet {
 
@@ -20,9 +21,9 @@ struct Reward {
     /// nothing, and so does a position past the end.
     static Reward parse(std::string_view rewards, int position);
 
+    /// One reward for each thing in it: gems, boosters, lives, coins.
+    std::vector<Reward> parts() const;
     Reward doubled() const;
-    /// As in "0.5h".
-    std::string hoursText() const;
     void pay() const;
 
     bool operator==(const Reward&) const = default;

@@ -1,0 +1,37 @@
+/// What a challenge can ask for: the counter that play raises, and how the needed amount is drawn.
+#pragma once
+
+#include <string_view>
+
+namespace skillet {
+
+struct ChallengeKind {
+    /// These numbers are part of saved games.
+    enum Id {
+        WinLevels = 1, CollectKeys, ServeCustomers, ServeDishes, ServeToppings, UpgradeKitchen,
+        GetLikes, BurnDishes, LoseCustomers, UseBoosters, WatchVideos, ServeDrinks,
+        CollectAchievements, Pause, ReplayLevel
+    };
+    /// The needed amount of a challenge that the player can no longer complete.
+    static constexpr int notOffered = -1;
+
+    static const ChallengeKind& withId(int id);
+
+    bool isAccepted() const;
+    void setAccepted(bool accepted) const;
+    /// 0 until it is accepted.
+    int progress() const;
+    void resetProgress() const;
+    int needed() const;
+    /// Draws and saves the needed amount for that challenge day.
+    void drawNeeded(int day) const;
+
+    Id id;
+    std::string_view counterKey;
+    std::string_view neededKey;
+    /// The range of the needed amount, unless it depends on how far the player has come.
+    int least = 0;
+    int most = 0;
+};
+
+} // namespace skillet

@@ -1,0 +1,65 @@
+#include "services/rewards/InitialScreensController.h"
+
+#include "core/SharedPreferences.h"
+#include "frontend/map/ResSceneControler.h"
+#include "tutorials/map/TutorialLevelScreen.h"
+
+namespace skillet {
+namespace {
+
+constexpr float pauseSeconds = 1;
+
+enum ChainStep { returnerStep = 1, calendarStep, lastStep };
+
+bool isNewDay() { return prefs().getInt(SharedPreferences::newday) == 1; }
+
+bool noTipShows() { return !TutorialLevelScreen::isTutorialActive; }
+
+} // namespace
+
+void InitialScreensController::describe(Fields& fields) { REQUIRED(block); }
+
+void InitialScreensController::onFirstFrame() {
+    if (isNewDay()) start(beginAfterTutorial());
+}
+
+Routine InitialScreensController::beginAfterTutorial() {
+    AWAIT(Wait::until(noTipShows));
+    AWAIT(Wait::seconds(pauseSeconds));
+    AWAIT(Wait::until(noTipShows));
+    OpenPopups();
+}
+
+void InitialScreensController::moveOn() {
+    if (instance) instance->OpenPopups();
+}
+
+void InitialScreensController::OpenPopups() { start(feedback()); }
+
+Routine InitialScreensController::feedback() {
+    if (counter >= lastStep || !isNewDay() || prefs().getInt(unlockedKey) != 1) co_return;
+    const int step = ++counter;
+    const Ref<ResSceneControler> map = ResSceneControler::Instance;
+    if (step == returnerStep) {
+        waitfirst = map->ReturnerRewardShow();
+    } else if (step == calendarStep) {
+        if (waitfirst) AWAIT(pause());
+        if (prefs().isSet(SharedPreferences::CanReciveDailyReward)) {
+            map->DailyRewardPopup->setActive(true);
+        } else {
+            OpenPopups();
+        }
+    } else {
+        AWAIT(pause());
+        prefs().setInt(SharedPreferences::newday, 0);
+        map->OpenLastRes();
+    }
+}
+
+Routine InitialScreensController::pause() {
+    block->setActive(true);
+    AWAIT(Wait::seconds(pauseSeconds));
+    block->setActive(false);
+}
+
+} // namespace skillet

@@ -1,0 +1,42 @@
+#include "services/rewards/RelaxCornerAutoOpen.h"
+
+#include "core/GameTimeManager.h"
+#include "engine/input/Touches.h"
+#include "frontend/loading/LoadingScript.h"
+#include "tutorials/map/TutorialLevelScreen.h"
+
+namespace skillet {
+namespace {
+
+constexpr float idleSeconds = 20;
+
+} // namespace
+
+void RelaxCornerAutoOpen::describe(Fields& fields) { REQUIRED(RC); }
+
+void RelaxCornerAutoOpen::onCreate() {
+    instance = this;
+    GameTimeManager::onRelaxCornerReady = [] {
+        if (instance) instance->Restart();
+    };
+}
+
+void RelaxCornerAutoOpen::onUpdate() {
+    if (Input::mouse().pressed) Restart();
+}
+
+void RelaxCornerAutoOpen::Restart() {
+    if (!GameTimeManager::reactivateRelaxCorner) return;
+    stopAllRoutines();
+    start(Timer());
+}
+
+Routine RelaxCornerAutoOpen::Timer() {
+    AWAIT(Wait::seconds(idleSeconds));
+    if (LoadingScript::isLeavingScene() || TutorialLevelScreen::isTutorialActive || RC->isActive()) co_return;
+    GameTimeManager::reactivateRelaxCorner = false;
+    GameTimeManager::instance->StartCountDown();
+    RC->setActive(true);
+}
+
+} // namespace skillet

@@ -1,0 +1,52 @@
+#include "services/rewards/Reward.h"
+
+#include "core/SharedPreferences.h"
+#include "engine/content/Parse.h"
+#include "services/challenges/DailyChallengeSystem.h"
+
+#include <charconv>
+
+namespace skillet {
+namespace {
+
+template <class Number> Number numberOrZero(std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end ? number : Number{};
+}
+
+} // namespace
+
+Reward Reward::parse(std::string_view rewards, int position) {
+    Reward reward;
+    const auto list = splitList(rewards, '|');
+    if (position >= std::ssize(list)) return reward;
+    for (const std::string_view part : splitList(list.at(position), '+')) {
+        const auto words = splitList(part, '_');
+        if (words.size() != 2) continue;
+        if (words[1] == "gems") reward.gems = numberOrZero<int>(words[0]);
+        if (words[1] == "booster") reward.boosters = numberOrZero<int>(words[0]);
+        if (words[1] == "life") reward.hours = numberOrZero<double>(words[0]);
+    }
+    return reward;
+}
+
+std::vector<Reward> Reward::parts() const {
+    std::vector<Reward> all;
+    if (gems != 0) all.push_back({.gems = gems});
+    if (boosters != 0) all.push_back({.boosters = boosters, .booster = booster});
+    if (hours != 0) all.push_back({.hours = hours});
+    if (coins != 0) all.push_back({.coins = coins});
+    return all;
+}
+
+Reward Reward::doubled() const { return {2 * gems, 2 * coins, 2 * boosters, booster, 2 * hours}; }
+
+void Reward::pay() const {
+    prefs().increment(SharedPreferences::diamondsCount, gems);
+    prefs().increment(SharedPreferences::coinsCount, coins);
+    prefs().increment(SharedPreferences::booster(booster), boosters);
+    if (hours != 0) DailyChallengeSystem::AddUnlimitedLife(hours);
+}
+
+} // namespace skillet
