@@ -1,6 +1,7 @@
 #include "services/achievements/AchievementPopup.h"
 
 #include "core/audio/AudioController.h"
+#include "engine/content/Picture.h"
 #include "engine/content/Template.h"
 #include "engine/ui/ScrollView.h"
 #include "frontend/widgets/PopupOpenClose.h"

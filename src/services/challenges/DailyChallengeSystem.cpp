@@ -94,7 +94,7 @@ void DailyChallengeSystem::AddUnlimitedLife(double hours) {
                              .plusSeconds(static_cast<std::int64_t>(hours * DateTime::secondsPerHour));
     prefs().setDate(Keys::TimeTillLifeActive, end);
     if (now < end) prefs().setFlag(Keys::isUnlimitedLifeActive);
-    if (InitScript::Instance) InitScript::Instance->SetHeartImages();
+    InitScript::SetHeartImages();
     if (instance) instance->watchUnlimitedLife();
 }
 
