@@ -20,6 +20,8 @@
 #include "level/customers/OrderHolder.h"
 #include "level/customers/CustomerAnimation.h"
 #include "level/customers/CustomerController.h"
+#include "level/TargetHandler.h"
+#include "level/generator/DataAutoGeneration.h"
 
 namespace skillet {
 
@@ -48,6 +50,8 @@ void registerLevelComponents(ComponentRegistry& registry) {
     registry.add<ComboAnimHelper>("ComboAnimHelper");
     registry.add<CollectCoins>("CollectCoins");
     registry.add<CollectGems>("CollectGems");
+    registry.add<DataAutoGeneration>("DataAutoGeneration");
+    registry.add<TargetHandler>("TargetHandler");
 }
 
 } // namespace skillet

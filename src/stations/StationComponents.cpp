@@ -1,11 +1,12 @@
 #include "stations/StationComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "stations/drinks/DrinkComponents.h"
 
 namespace skillet {
 
 void registerStationComponents(ComponentRegistry& registry) {
-    static_cast<void>(registry);
+    registerDrinkComponents(registry);
 }
 
 } // namespace skillet

@@ -28,4 +28,11 @@ void TapArea::onPress(Vec2 /*point*/) {
     }
 }
 
+void TapArea::onRelease(bool /*completed*/) {
+    for (Component* listener : listeners()) {
+        if (auto* releasable = dynamic_cast<Releasable*>(listener))
+            guarded(*listener, [&] { releasable->onTouchEnd(); });
+    }
+}
+
 } // namespace skillet

@@ -20,6 +20,12 @@ public:
     virtual void onRelease(bool /*completed*/) {}
 };
 
+/// A `Tappable` that also hears the end of a touch that began on it, wherever the finger is by then.
+class Releasable : public Tappable {
+public:
+    virtual void onTouchEnd() = 0;
+};
+
 /// Makes an object of the kitchen tappable: a press goes to each of its enabled `Tappable`
 /// components. While it has none, taps pass through.
 class TapArea : public PointerTarget {
@@ -29,6 +35,7 @@ public:
 
     Rect solidArea(const Placed& place) const override;
     void onPress(Vec2 point) override;
+    void onRelease(bool completed) override;
     void describe(Fields& fields) override;
 
 private:

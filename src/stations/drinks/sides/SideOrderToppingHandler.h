@@ -1,0 +1,13 @@
+/// The butter beside the pirozhki. It is only scenery: pale until the level being played sells side
+/// orders, and of no use to any order.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace skillet {
+
+class SideOrderToppingHandler_8 : public Component {
+    void onFirstFrame() override;
+};
+
+} // namespace skillet
