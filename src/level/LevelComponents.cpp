@@ -7,21 +7,20 @@
 #include "level/boosters/BoosterControllForGamePlay.h"
 #include "level/boosters/FallingCandy.h"
 #include "level/boosters/FillClock.h"
-#include "level/hud/ShowBurnMsg.h"
-#include "level/hud/TopBar.h"
-#include "level/delivery/CollectGems.h"
-#include "level/delivery/CollectCoins.h"
-#include "level/delivery/ComboEffect.h"
-#include "level/delivery/Combo.h"
-#include "level/delivery/DeliveryPlateTarget.h"
-#include "level/delivery/DeliveryHandler.h"
-#include "level/delivery/Serving.h"
-#include "level/customers/PatienceMeter.h"
-#include "level/customers/OrderHolder.h"
 #include "level/customers/CustomerAnimation.h"
 #include "level/customers/CustomerController.h"
-#include "level/TargetHandler.h"
+#include "level/customers/OrderHolder.h"
+#include "level/customers/PatienceMeter.h"
+#include "level/delivery/CollectCoins.h"
+#include "level/delivery/CollectGems.h"
+#include "level/delivery/Combo.h"
+#include "level/delivery/ComboEffect.h"
+#include "level/delivery/DeliveryHandler.h"
+#include "level/delivery/DeliveryPlateTarget.h"
+#include "level/delivery/Serving.h"
 #include "level/generator/DataAutoGeneration.h"
+#include "level/hud/ShowBurnMsg.h"
+#include "level/hud/TopBar.h"
 
 namespace skillet {
 
@@ -51,7 +50,6 @@ void registerLevelComponents(ComponentRegistry& registry) {
     registry.add<CollectCoins>("CollectCoins");
     registry.add<CollectGems>("CollectGems");
     registry.add<DataAutoGeneration>("DataAutoGeneration");
-    registry.add<TargetHandler>("TargetHandler");
 }
 
 } // namespace skillet
