@@ -8,6 +8,8 @@
 #include "frontend/lives/LifeNotification.h"
 #include "frontend/lives/LooseLife.h"
 #include "frontend/lives/NoLifePopup.h"
+#include "frontend/title/MmAnimFinish.h"
+#include "frontend/title/GameStartController.h"
 #include "frontend/loading/LoadingScreenText.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/privacy/PluginsIdSetter.h"
@@ -25,6 +27,8 @@
 namespace skillet {
 
 void registerFrontendComponents(ComponentRegistry& registry) {
+    registry.add<MmAnimFinish>("MmAnimFinish");
+    registry.add<GameStartController>("GameStartController");
     registry.add<IngredientsUnlockHolder>("IngredientsUnlockHolder");
     registry.add<ItemUnlocker>("ItemUnlocker");
     registry.add<MachineUnlockHolder>("MachineUnlockHolder");

@@ -43,6 +43,7 @@ void AudioController::stopMusic() {
 }
 
 void AudioController::describe(Fields& fields) {
+    OPERATION(PlayBgMusic);
     FIELD(bgSource);
     FIELD(sFX);
     FIELD(customer);
