@@ -73,10 +73,7 @@ Routine MainGameController::processGameFinish() {
     prefs().setInt(Keys::BurnedDishes, 0);
     prefs().setFlag(Keys::isgameOver);
     // The last series counts towards the target, so it is paid before the one decision.
-    if (Combo* combo = Scene::findComponent<Combo>()) {
-        combo->CheckInc();
-        combo->FinishAnim();
-    }
+    if (Combo* combo = Scene::findComponent<Combo>()) combo->settle();
     const bool won = isTargetAchieved();
     endTimedBoosters();
     DealWithCustomers();

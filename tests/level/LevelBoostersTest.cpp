@@ -1,0 +1,84 @@
+#include "core/GameData.h"
+#include "support/LevelTest.h"
+
+namespace skillet {
+namespace {
+
+class LevelBoostersTest : public LevelTest {
+protected:
+    void playWithStock() {
+        play(coinsInTime, {{"HighestUnlockedLevel", GameData::CCBoosterUnlockLevel},
+                           {"CandyCount", 2}, {"CupCakeCount", 2}, {"diamondsCount", 5}});
+    }
+};
+
+TEST_F(LevelBoostersTest, ButtonsAppearAsTheirBoostersUnlock) {
+    play({6, 10});
+    EXPECT_FALSE(game->see("Boosters/Candies"));
+    play({6, 11});
+    EXPECT_TRUE(game->canTap("Boosters/Candies"));
+    EXPECT_FALSE(game->see("Boosters/Cupcake"));
+}
+
+TEST_F(LevelBoostersTest, CandiesRainAndHoldPatienceForTenSeconds) {
+    playWithStock();
+    const Ref<CustomerController> customer = awaitSeatedCustomer();
+    game->tap("Boosters/Candies");
+    const float patience = customer->currentCustomerPatience;
+    game->run(9.5f);
+    EXPECT_EQ(customer->currentCustomerPatience, patience);
+    EXPECT_TRUE(Scene::findWithTag("Candy"));
+    EXPECT_EQ(game->textOf("Candies/Count"), "1");
+
+    game->run(1.5f);
+    EXPECT_LT(customer->currentCustomerPatience, patience);
+    EXPECT_FALSE(Scene::findWithTag("Candy"));
+    EXPECT_TRUE(game->canTap("Boosters/Candies"));
+}
+
+TEST_F(LevelBoostersTest, TheCupcakeComesBackAfterAnEmptyRoomAndRefillsPatience) {
+    playWithStock();
+    game->tap("Boosters/Cupcake");
+    const Ref<CustomerController> customer = awaitSeatedCustomer();
+    game->run(20);
+    game->tap("Boosters/Cupcake");
+    game->run(0.5f);
+    EXPECT_GT(customer->patienceShare(), 0.99f);
+    EXPECT_EQ(prefs().getInt("CupCakeCount"), 0);
+    EXPECT_EQ(prefs().getInt("AC_cupCakeWin"), 2);
+}
+
+TEST_F(LevelBoostersTest, EachTimeFreezeStopsTheClockForItsFullTimeAndAddsAsMuch) {
+    playWithStock();
+    game->run(0.5f);
+    game->tap("FreezeTime");
+    game->run(10);
+    game->tap("FreezeTime");
+    game->run(19.9f);
+    EXPECT_EQ(game->textOf("Clock/Label"), "Freezed");
+    game->run(0.2f);
+    EXPECT_EQ(game->textOf("Clock/Label"), std::to_string(GameData::limit + 40));
+    EXPECT_FALSE(game->see("Clock/Ring"));
+
+    game->tap("FreezeTime");
+    EXPECT_EQ(prefs().getInt("diamondsCount"), 1);
+    EXPECT_FALSE(prefs().isSet("isTimerStopped"));
+}
+
+TEST_F(LevelBoostersTest, AFreezeAndARefillEndWithTheirLevel) {
+    playWithStock();
+    awaitSeatedCustomer();
+    game->tap("FreezeTime");
+    game->tap("Boosters/Cupcake");
+    MainGameController::gameIsFinished = true;
+    game->step();
+    EXPECT_FALSE(prefs().isSet("isTimerStopped"));
+    EXPECT_FALSE(prefs().isSet("isPatienceFilled"));
+
+    play({6, 0}, {{"isTimerStopped", "true"}});
+    finish();
+    EXPECT_TRUE(prefs().isSet("isTimerStopped")) << "no booster stopped this clock";
+}
+
+} // namespace
+} // namespace skillet
