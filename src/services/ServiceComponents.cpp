@@ -4,10 +4,22 @@
 #include "services/achievements/AchievementManager.h"
 #include "services/achievements/AchievementPopup.h"
 #include "services/achievements/AchvmntConfig.h"
+#include "services/ads/AdClip.h"
+#include "services/ads/AdsHandler.h"
+#include "services/analytics/TrackAnalytics.h"
 #include "services/challenges/ChallengeConfig.h"
 #include "services/challenges/DailyChallengePopup.h"
 #include "services/challenges/DailyChallengeSystem.h"
 #include "services/challenges/RewardChallengePopup.h"
+#include "services/notifications/CustomNotificationsAndroid.h"
+#include "services/promotion/CustomAdButton.h"
+#include "services/promotion/CustomAdPopup.h"
+#include "services/promotion/CustomeAdDownloader.h"
+#include "services/rating/AppstoreHandler.h"
+#include "services/rating/VNTPopup.h"
+#include "services/records/RecordsPage.h"
+#include "services/records/RecordsPresenter.h"
+#include "services/remote/PlistVNTControler.h"
 #include "services/rewards/CompletedChallengeHandler.h"
 #include "services/rewards/DailyRewardSystem.h"
 #include "services/rewards/DoubleMyReward.h"
@@ -16,6 +28,11 @@
 #include "services/rewards/RelaxCornerAutoOpen.h"
 #include "services/rewards/ReturnerReward.h"
 #include "services/rewards/RewardSlot.h"
+#include "services/shop/BuyCoinsPop.h"
+#include "services/shop/BuyGemsScript.h"
+#include "services/shop/FreeGemsButton.h"
+#include "services/shop/SetInappPrices.h"
+#include "services/shop/StoreManager.h"
 
 namespace skillet {
 
@@ -35,6 +52,23 @@ void registerServiceComponents(ComponentRegistry& registry) {
     registry.add<RelaxCornerAutoOpen>("RelaxCornerAutoOpen");
     registry.add<ReturnerReward>("ReturnerReward");
     registry.add<RewardSlot>("RewardSlot");
+    registry.add<AdClip>("AdClip");
+    registry.add<AdsHandler>("AdsHandler");
+    registry.add<TrackAnalytics>("TrackAnalytics");
+    registry.add<CustomNotificationsAndroid>("CustomNotificationsAndroid");
+    registry.add<CustomAdButton>("CustomAdButton");
+    registry.add<CustomAdPopup>("CustomAdPopup");
+    registry.add<CustomeAdDownloader>("CustomeAdDownloader");
+    registry.add<AppstoreHandler>("AppstoreHandler");
+    registry.add<VNTPopup>("VNTPopup");
+    registry.add<RecordsPage>("RecordsPage");
+    registry.add<RecordsPresenter>("RecordsPresenter");
+    registry.add<PlistVNTControler>("PlistVNTControler");
+    registry.add<BuyCoinsPop>("BuyCoinsPop");
+    registry.add<BuyGemsScript>("BuyGemsScript");
+    registry.add<FreeGemsButton>("FreeGemsButton");
+    registry.add<SetInappPrices>("SetInappPrices");
+    registry.add<StoreManager>("StoreManager");
 }
 
 } // namespace skillet

@@ -8,6 +8,7 @@
 namespace skillet {
 
 struct AdEvent;
+struct Template;
 
 class AdsHandler : public Component {
 public:
@@ -21,6 +22,10 @@ public:
     /// the standard reward is paid. It replaces that of a request that is still under way.
     void ShowRewardedAds(std::function<void()> callback = {});
 
+    /// The same for a video that pays the standard reward even though `R` is set, as it is by a
+    /// continue offer that lies below the shop.
+    void ShowStandardVideo(std::function<void()> callback = {});
+
     void describe(Fields& fields) override;
 
     /// While it is set, a finished video only runs the callback.
@@ -29,10 +34,11 @@ public:
 private:
     enum class Request { None, Waiting, Showing, Rewarding };
 
-    void onCreate() override { Instance = this; }
+    void onCreate() override;
     void onFirstFrame() override;
     void onUpdate() override;
 
+    void PlayBtnSound();
     void handle(const AdEvent& event);
     void LoadRewardedAd();
     void retryLoadLater();
@@ -45,12 +51,14 @@ private:
     void setRequest(Request request);
 
     Ref<SceneObject> g; ///< the wait overlay
-    Ref<SceneObject> clip;
+    const Template* clip = nullptr;
     Ref<SceneObject> noAdsAwailable;
     Ref<SceneObject> doubleRewardPopup;
 
     std::function<void()> rewardedCallBack;
     int rewardedRetryAttempt = 0;
+    bool ignoresR_ = false;
+    RoutineHandle retry_;
     Request request_ = Request::None;
 };
 

@@ -1,0 +1,62 @@
+#include "services/promotion/CustomAdDataHandler.h"
+
+#include "engine/Services.h"
+#include "engine/content/Picture.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace skillet {
+namespace {
+
+constexpr std::string_view descriptionFile = "CustomAdData.cad";
+
+} // namespace
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CustomAdInfo, adVersion, adPriority, isFramed, adStoreLink,
+                                   adSsLink, adType)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AdInfo, allowCustomAds, allAdsDic)
+
+void CustomAdDataHandler::SaveCustomAdsData(const AdInfo& info) {
+    // A downloaded text need not be valid UTF-8.
+    const std::string text =
+        nlohmann::json(info).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (platform().files.write(descriptionFile, text)) Log::error("Saved the info list");
+}
+
+std::optional<AdInfo> CustomAdDataHandler::LoadCustomAdsData() {
+    const auto text = platform().files.read(descriptionFile);
+    if (!text) {
+        Log::error("File not found Here: {}", platform().files.pathOf(descriptionFile));
+        return std::nullopt;
+    }
+    try {
+        auto info = nlohmann::json::parse(*text).get<AdInfo>();
+        Log::error("Loaded data from saved file");
+        return info;
+    } catch (const nlohmann::json::exception& error) {
+        Log::error("Error: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+bool CustomAdDataHandler::SaveImage(const std::string& name, std::string_view bytes) {
+    const bool saved = platform().files.write(name, bytes);
+    Log::error("{} Data to: {}", saved ? "Saved" : "Failed To Save", platform().files.pathOf(name));
+    return saved;
+}
+
+std::shared_ptr<const Picture> CustomAdDataHandler::LoadImage(const std::string& name) {
+    auto bytes = platform().files.read(name);
+    Log::error("{}", bytes ? "An image is loaded" : "File does not exist");
+    return bytes ? TextureToSprite(std::move(*bytes)) : nullptr;
+}
+
+std::shared_ptr<const Picture> CustomAdDataHandler::TextureToSprite(std::string bytes) {
+    const auto source = platform().display.decode(std::move(bytes));
+    return source ? std::make_shared<const Picture>(Picture{*source, "promotion", "promotion"})
+                  : nullptr;
+}
+
+} // namespace skillet

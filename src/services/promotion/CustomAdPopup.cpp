@@ -1,0 +1,50 @@
+#include "services/promotion/CustomAdPopup.h"
+
+#include "core/audio/AudioController.h"
+#include "engine/draw/Image.h"
+#include "platform/Opener.h"
+#include "services/promotion/CustomeAdDownloader.h"
+
+namespace skillet {
+
+void CustomAdPopup::describe(Fields& fields) {
+    REQUIRED(custAdPopup);
+    REQUIRED(frame);
+    REQUIRED(framedCustPopupImg);
+    REQUIRED(unframedCustPopupImg);
+    OPERATION(ShowCustomAd);
+    OPERATION(RequestBtnPressed);
+    OPERATION(LinkBtnPressed);
+    OPERATION(CloseBtnPressed);
+}
+
+void CustomAdPopup::ShowCustomAd() {
+    if (CustomeAdDownloader::IsCustomAdReady()) CustomeAdDownloader::ShowCustomAd();
+}
+
+void CustomAdPopup::SetAdPopup(const CustomAdInfo& ad, std::shared_ptr<const Picture> sprite) {
+    myAdAppLink = ad.adStoreLink;
+    sprite_ = std::move(sprite);
+    framedCustPopupImg->picture = unframedCustPopupImg->picture = sprite_.get();
+    frame->setEnabled(ad.isFramed);
+    framedCustPopupImg->object()->setActive(ad.isFramed);
+    unframedCustPopupImg->object()->setActive(!ad.isFramed);
+}
+
+void CustomAdPopup::RequestBtnPressed() {
+    CustomeAdDownloader& downloader = *CustomeAdDownloader::instance;
+    downloader.start(downloader.StartRequest());
+}
+
+void CustomAdPopup::LinkBtnPressed() {
+    if (myAdAppLink.empty()) return CloseBtnPressed();
+    AudioController::click();
+    platform().opener.openUrl(myAdAppLink);
+}
+
+void CustomAdPopup::CloseBtnPressed() {
+    AudioController::click();
+    custAdPopup->setActive(false);
+}
+
+} // namespace skillet

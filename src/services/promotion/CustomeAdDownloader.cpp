@@ -1,0 +1,166 @@
+#include "services/promotion/CustomeAdDownloader.h"
+
+#include "core/SharedPreferences.h"
+#include "platform/Settings.h"
+#include "services/promotion/CustomAdDataHandler.h"
+#include "services/promotion/CustomAdPopup.h"
+#include "services/promotion/PlistReader.h"
+#include "services/remote/Download.h"
+
+#include <algorithm>
+
+namespace skillet {
+namespace {
+
+/// This game's entry in the list.
+constexpr std::string_view adVntNumber = "40";
+constexpr float secondsBeforeList = 30;
+constexpr float listTimeoutSeconds = 5;
+constexpr float informationTimeoutSeconds = 10;
+constexpr float imageTimeoutSeconds = 5;
+constexpr std::size_t maxImageBytes = 4 << 20;
+constexpr int firstSlot = 1;
+
+std::string imageFile(int number) {
+    return fmt::format("CustomAds/Ad{}.jpg", number);
+}
+std::string versionKey(int number) {
+    return SharedPreferences::indexed(SharedPreferences::adVersion, number);
+}
+int currentSlot() {
+    return prefs().getInt(SharedPreferences::CurrentCustomAd, firstSlot);
+}
+
+bool succeeded(const Download& download) {
+    if (download.failed()) Log::error("Failed to download with error:- {}", download.error());
+    return !download.failed();
+}
+
+CustomAdInfo readAd(const PlistReader& entry) {
+    const auto read = [&]<class Kind>(std::string_view key, Kind& field) {
+        if (const PlistValue* value = entry.find(key)) field = value->as<Kind>();
+    };
+    CustomAdInfo ad{.adStoreLink = platform().settings.crossPromoStoreUrl,
+                    .adSsLink = platform().settings.crossPromoImageUrl};
+    read("AdVersion", ad.adVersion);
+    read("AdPriority", ad.adPriority);
+    read("IsFramed", ad.isFramed);
+    read("AdAppLink", ad.adStoreLink);
+    read("AdSSLink", ad.adSsLink);
+    read("AdType", ad.adType);
+    return ad;
+}
+
+} // namespace
+
+void CustomeAdDownloader::describe(Fields& fields) {
+    FIELD(adsVntLink);
+}
+
+void CustomeAdDownloader::onCreate() {
+    if (instance) return object()->destroy();
+    instance = this;
+    Scene::keepAcrossScenes(object());
+    start(GetAdsVntList(adsVntLink.empty() ? platform().settings.crossPromoListUrl : adsVntLink));
+    start(StartRequest());
+}
+
+Routine CustomeAdDownloader::GetAdsVntList(std::string url) {
+    AWAIT(Wait::realSeconds(secondsBeforeList));
+    const Download list(std::move(url), listTimeoutSeconds);
+    AWAIT(list.finished());
+    if (!succeeded(list)) co_return LoadSavedData();
+    try {
+        const PlistReader adsVntList = PlistReader::Load(list.body());
+        if (const PlistValue* address = adsVntList.find(adVntNumber)) {
+            start(GetInfoPlistData(address->as<std::string>()));
+        } else {
+            Log::error("Return due to given vnt number is not in the ad vnt list");
+        }
+    } catch (const PlistError& error) {
+        Log::error("Cannot read the list of promotions: {}", error.what());
+    }
+}
+
+Routine CustomeAdDownloader::GetInfoPlistData(std::string url) {
+    const Download information(std::move(url), informationTimeoutSeconds);
+    AWAIT(information.finished());
+    if (!succeeded(information)) co_return;
+    try {
+        AssignCustomAdData(PlistReader::Load(information.body()));
+    } catch (const PlistError& error) {
+        Log::error("Cannot read the promotions: {}", error.what());
+    }
+}
+
+void CustomeAdDownloader::AssignCustomAdData(const PlistReader& adsInfoList) {
+    AdInfo info;
+    for (int position = 0; const auto& [key, value] : adsInfoList.entries) {
+        if (key == "AllowCustomAd") info.allowCustomAds = value.as<bool>();
+        if (!info.allowCustomAds) break;
+        if (position > 0) info.allAdsDic[position] = readAd(value.as<PlistReader>());
+        ++position;
+    }
+    myCustomAdInfo = std::move(info);
+    CustomAdDataHandler::SaveCustomAdsData(myCustomAdInfo);
+    haveCustomeAdData = !myCustomAdInfo.allAdsDic.empty();
+}
+
+void CustomeAdDownloader::LoadSavedData() {
+    const auto saved = CustomAdDataHandler::LoadCustomAdsData();
+    myCustomAdInfo = saved.value_or(AdInfo{});
+    haveCustomeAdData = saved.has_value();
+}
+
+Routine CustomeAdDownloader::StartRequest() {
+    AWAIT(Wait::until([this] { return haveCustomeAdData; }));
+    RequestCustomeAd();
+}
+
+void CustomeAdDownloader::RequestCustomeAd() {
+    const auto& ads = myCustomAdInfo.allAdsDic;
+    const int slot = std::ssize(ads) < currentSlot() ? firstSlot : currentSlot();
+    prefs().setInt(SharedPreferences::CurrentCustomAd, slot);
+    imageDownload_.stop();
+    customImage.reset();
+
+    // Only the last of several in one slot is fetched, so that an image always fits its link.
+    const auto chosen = std::find_if(ads.rbegin(), ads.rend(), [slot](const auto& entry) {
+        return entry.second.adPriority == slot;
+    });
+    if (chosen == ads.rend()) return;
+    const auto& [number, ad] = *chosen;
+    mycurrentAdInfo = ad;
+    if (ad.adVersion == prefs().getFloat(versionKey(number))) LoadSavedImage(number);
+    if (!customImage) imageDownload_ = start(DownloadAdImage(number, ad));
+}
+
+Routine CustomeAdDownloader::DownloadAdImage(int number, CustomAdInfo ad) {
+    const Download image(ad.adSsLink, imageTimeoutSeconds, maxImageBytes);
+    AWAIT(image.finished());
+    if (succeeded(image)) customImage = CustomAdDataHandler::TextureToSprite(image.body());
+    if (!customImage) co_return LoadSavedImage(number);
+    if (CustomAdDataHandler::SaveImage(imageFile(number), image.body())) {
+        prefs().setFloat(versionKey(number), ad.adVersion);
+    }
+    Log::error("Done collecting ad img");
+}
+
+void CustomeAdDownloader::LoadSavedImage(int number) {
+    customImage = CustomAdDataHandler::LoadImage(imageFile(number));
+    Log::error("Done Loaded img form saved source");
+}
+
+bool CustomeAdDownloader::IsCustomAdReady() {
+    if (!hasImage()) return false;
+    instance->object()->get<CustomAdPopup>()->SetAdPopup(instance->mycurrentAdInfo,
+                                                         instance->customImage);
+    return true;
+}
+
+void CustomeAdDownloader::ShowCustomAd() {
+    instance->object()->get<CustomAdPopup>()->custAdPopup->setActive(true);
+    prefs().setInt(SharedPreferences::CurrentCustomAd, currentSlot() + 1);
+}
+
+} // namespace skillet
