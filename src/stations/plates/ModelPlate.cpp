@@ -1,0 +1,55 @@
+#include "stations/plates/ModelPlate.h"
+
+#include "core/audio/AudioController.h"
+#include "engine/content/Template.h"
+#include "engine/draw/Image.h"
+#include "engine/tween/Tween.h"
+#include "stations/FoodLooks.h"
+
+namespace skillet {
+namespace {
+
+constexpr float autoServeDelaySeconds = 0.2f;
+constexpr float punchStrength = 0.1f;
+constexpr float punchSeconds = 0.8f;
+/// Over every station that it passes on its way to the bin.
+constexpr int flyingOrder = 400;
+
+} // namespace
+
+void ModelPlate::AutoServe() {
+    after(Wait::seconds(autoServeDelaySeconds), [this] { PlateTapHandler::AutoServe(); });
+}
+
+std::string ModelPlate::iconName() const {
+    return object()->getInChildren<ProductManager>()->ProductName;
+}
+
+Ref<SceneObject> ModelPlate::liftDish() {
+    Ref<SceneObject> dish = object()->child(0);
+    if (dish) dish->setParent(nullptr, true);
+    return dish;
+}
+
+void ModelPlate::showDish(const Picture* /*look*/) {
+    if (const Ref<SceneObject> old = liftDish()) {
+        old->setActive(false);
+        old->destroy();
+    }
+    object()->get<Sprite>()->setEnabled(isEmpty());
+    if (isEmpty()) return;
+    const std::string model = kitchenResource(restaurant_, "Ingredients/" + productCode());
+    const Ref<SceneObject> dish = Scene::instantiate(content().get<Template>(model), object());
+    Tween::punchScale(dish, Vec2{punchStrength}, punchSeconds);
+}
+
+Routine ModelPlate::showTrashing() {
+    const Ref<SceneObject> dish = liftDish();
+    dish->order = flyingOrder;
+    Tween::move(dish, binPosition(), trashFlightSeconds);
+    AWAIT(Wait::seconds(trashFlightSeconds));
+    AudioController::play(Sound::Trash, object());
+    dish->destroy();
+}
+
+} // namespace skillet
