@@ -1,6 +1,12 @@
 #include "level/LevelComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "level/popups/SaveMeMessagePopup.h"
+#include "level/popups/OutOfCustomers.h"
+#include "level/popups/MoreTimePopup.h"
+#include "level/popups/GameOverPopup.h"
+#include "level/popups/ChallengeProgress.h"
+#include "level/popups/WinPopup.h"
 #include "level/MainGameController.h"
 #include "level/PauseManager.h"
 #include "level/TargetHandler.h"
@@ -50,6 +56,12 @@ void registerLevelComponents(ComponentRegistry& registry) {
     registry.add<CollectCoins>("CollectCoins");
     registry.add<CollectGems>("CollectGems");
     registry.add<DataAutoGeneration>("DataAutoGeneration");
+    registry.add<WinPopup>("WinPopup");
+    registry.add<ChallengeProgress>("ChallengeProgress");
+    registry.add<GameOverPopup>("GameOverPopup");
+    registry.add<MoreTimePopup>("MoreTimePopup");
+    registry.add<OutOfCustomers>("OutOfCustomers");
+    registry.add<SaveMeMessagePopup>("SaveMeMessagePopup");
 }
 
 } // namespace skillet

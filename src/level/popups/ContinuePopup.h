@@ -8,7 +8,6 @@
 namespace skillet {
 
 class Text;
-struct Template;
 
 class ContinuePopup : public Component {
 public:
@@ -32,7 +31,8 @@ private:
     /// The stock changes while the shop is open over this popup.
     void onUpdate() override;
 
-    const Template* Store = nullptr;
+    int stock() const;
+
     Ref<Text> amountTxt;
 
     Booster booster;
@@ -50,6 +50,12 @@ protected:
     /// `usesKey` names the entry that counts how often this continue was taken.
     FirstFreeContinuePopup(Booster booster, std::string_view usesKey)
         : ContinuePopup(booster), usesKey(usesKey) {}
+
+    // The player's answers, as analytics number them. A free continue counts as a booster.
+    static constexpr int reportedDecline = 0;
+    static constexpr int reportedBooster = 1;
+    static constexpr int reportedVideo = 2;
+    static int reported(Payment payment) { return payment == Payment::Video ? reportedVideo : reportedBooster; }
 
     bool isFree() const { return prefs().getInt(usesKey) == 0; }
     void countUse() const { prefs().increment(usesKey); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "level/popups/LevelDescription.h"
 
 namespace skillet {
 
@@ -33,6 +34,8 @@ private:
     Ref<Button> KitchenUpgradeBtn;
     Ref<SceneObject> FreeGemsPopup;
     Ref<SceneObject> FreeCoinsPopup;
+
+    LevelDescription description;
 };
 
 } // namespace skillet

@@ -27,6 +27,7 @@ public:
     void check() const override;
 
 private:
+    /// In the order in which analytics number them.
     enum class Answer { Booster, Video, Declined };
 
     void onEnable() override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "level/popups/LevelDescription.h"
 
 namespace skillet {
 
@@ -16,9 +17,6 @@ struct Picture;
 class WinPopup : public Component {
 public:
     static inline Ref<WinPopup>& instance = perRun<Ref<WinPopup>>();
-
-    /// Whether the map must be seen after winning that global level.
-    static bool GetCanReturn(int globalLevel);
 
     /// Offers the rating prompt if the level controller has asked for it.
     void showRating();
@@ -38,17 +36,15 @@ public:
     void check() const override;
 
 private:
-    void onCreate() override { instance = this; }
-    void onFirstFrame() override;
+    void onCreate() override;
+    void onFirstFrame() override { start(SetStarsEarned()); }
     void onUpdate() override;
     void onDisable() override;
 
     void SetTarget();
-    void SetStarsEarned();
+    Routine SetStarsEarned();
     void SetRewardsCount();
-    Routine landStars(int count);
     void closeWayForward();
-    void describeLevel(int globalLevel);
 
     Ref<Animator> animator;
     Ref<Text> levelNumber;
@@ -56,11 +52,12 @@ private:
     Ref<Text> starText; ///< the gems won
     Ref<Text> CoinsCount;
     Ref<Text> MedalCount;
+    Ref<Text> recipeText;
     /// The lit stars, in the order in which they land.
     std::vector<Ref<SceneObject>> stars;
     /// Each shows the icon of one of the level's targets on its first child.
     std::vector<Ref<SceneObject>> targets;
-    /// For coins, likes, dishes, no lost customer, no trash, no burn and time.
+    /// For coins, likes, dishes, no lost customer, no trash and no burn.
     std::vector<const Picture*> targetIcons;
     Ref<Text> continueLabel;
     Ref<SceneObject> MainMenuBtn;
@@ -69,8 +66,7 @@ private:
     Ref<SceneObject> gemFlight;
     Ref<SceneObject> tutorialKey;
 
-    Ref<SceneObject> levelDiscriptionPopup;
-    int wonLevel = 0; ///< global
+    LevelDescription description;
     /// The way forward is closed.
     bool returnforce = false;
 };

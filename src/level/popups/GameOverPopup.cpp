@@ -1,0 +1,74 @@
+#include "level/popups/GameOverPopup.h"
+
+#include "core/SharedPreferences.h"
+#include "core/audio/AudioController.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "frontend/loading/LoadingScript.h"
+#include "frontend/map/ResSceneControler.h"
+#include "frontend/widgets/PopupOpenClose.h"
+#include "frontend/widgets/PopupReferences.h"
+#include "level/MainGameController.h"
+#include "services/ads/AdsHandler.h"
+
+namespace skillet {
+namespace {
+
+/// Global.
+constexpr int firstLevelWithUpgrades = 4;
+
+} // namespace
+
+void GameOverPopup::describe(Fields& fields) {
+    REQUIRED(KitchenUpgradeBtn);
+    REQUIRED(FreeGemsPopup);
+    REQUIRED(FreeCoinsPopup);
+    OPERATION(OnContinueBtn);
+    OPERATION(OnReplayBtn);
+    OPERATION(OnUpgradeBtn);
+    OPERATION(OpenGemsPopup);
+    OPERATION(OpenCoinsPopup);
+    OPERATION(FreeGemsBtnPressed);
+    OPERATION(FreeCoinsBtnPressed);
+}
+
+void GameOverPopup::onEnable() {
+    KitchenUpgradeBtn->interactable = MainGameController::Instance->currentLevelNum >= firstLevelWithUpgrades;
+    Time::setScale(1);
+    prefs().setFlag(SharedPreferences::isGameCompleted);
+}
+
+void GameOverPopup::onUpdate() {
+    if (KitchenUpgradeBtn->interactable) Tween::punchScale(KitchenUpgradeBtn->object(), Vec2{0.1f}, 1);
+}
+
+void GameOverPopup::OnContinueBtn() {
+    AudioController::click(object());
+    object()->get<PopupOpenClose>()->HandlePopup([] { LoadingScript::load(ResSceneControler::sceneName); });
+}
+
+void GameOverPopup::OnReplayBtn() {
+    description.show(MainGameController::Instance->currentLevelNum, object()->parent());
+}
+
+void GameOverPopup::OnUpgradeBtn() {
+    Scene::instantiate(PopupReferences::instance->KitchenUpgradesPopup, Scene::find("CanvasKU"));
+    // The upgrade screen brings the level's interface back when it closes.
+    CanvasGroup& levelInterface = *MainGameController::Instance->canvas->get<CanvasGroup>();
+    levelInterface.blocksTaps = false;
+    levelInterface.alpha = 0;
+}
+
+void GameOverPopup::openOffer(SceneObject* offer) {
+    offer->setActive(true);
+    AudioController::click(object());
+}
+
+void GameOverPopup::watchVideoFor(std::string_view rewardType) {
+    AudioController::click(object());
+    AdsHandler::offer(rewardType, true);
+    AdsHandler::Instance->ShowRewardedAds();
+}
+
+} // namespace skillet

@@ -1,0 +1,10 @@
+/// What makes the player go back to the map after a win instead of straight on.
+#pragma once
+
+namespace skillet {
+
+/// True while a tutorial or a new restaurant waits on the map, or when no level is open after this
+/// global one.
+bool mustReturnToMap(int wonLevel);
+
+} // namespace skillet

@@ -1,0 +1,52 @@
+#include "level/popups/OutOfCustomers.h"
+
+#include "core/SharedPreferences.h"
+#include "core/audio/AudioController.h"
+#include "level/MainGameController.h"
+#include "services/analytics/TrackAnalytics.h"
+
+namespace skillet {
+namespace {
+
+/// Holds 1 when the extra customers were paid for with a video.
+constexpr std::string_view byVideoKey = "video";
+constexpr float secondsBeforeStopping = 1;
+
+} // namespace
+
+void OutOfCustomers::describe(Fields& fields) {
+    FirstFreeContinuePopup::describe(fields);
+    OPERATION(onCloseBtn);
+}
+
+void OutOfCustomers::onEnable() {
+    FirstFreeContinuePopup::onEnable();
+    prefs().setInt(byVideoKey, 0);
+    canUseExtraCustomersOrder = false;
+    EnableBlackBG = after(Wait::seconds(secondsBeforeStopping), [] { Time::setScale(0); });
+}
+
+void OutOfCustomers::carryOn(Payment payment) {
+    TrackAnalytics::MetricaAnalyticsMoreCustomer(reported(payment));
+    if (payment == Payment::Video) prefs().setInt(byVideoKey, 1);
+    canUseExtraCustomersOrder = true;
+    prefs().setFlag(SharedPreferences::OutOfCustomersPurchased);
+    prefs().increment(SharedPreferences::AC_buyCustomer);
+    countUse();
+    answer();
+}
+
+void OutOfCustomers::onCloseBtn() {
+    AudioController::click(object());
+    TrackAnalytics::MetricaAnalyticsMoreCustomer(reportedDecline);
+    answer();
+}
+
+void OutOfCustomers::answer() {
+    EnableBlackBG.stop();
+    MainGameController::canShowOutOfCustomerPop = false;
+    MainGameController::Instance->ShowOutOfCustomersPop();
+    close([] { Time::setScale(1); });
+}
+
+} // namespace skillet
