@@ -1,0 +1,174 @@
+#include "DiningTest.h"
+#include "core/SharedPreferences.h"
+#include "frontend/levels/NewLevelPopup.h"
+#include "frontend/lives/InitScript.h"
+#include "frontend/map/ResSceneControler.h"
+#include "level/hud/ShowBurnMsg.h"
+#include "level/popups/MapErrands.h"
+#include "level/popups/WinPopup.h"
+#include "services/challenges/ChallengeKinds.h"
+#include "services/challenges/DailyChallengeSystem.h"
+
+namespace skillet {
+namespace {
+
+using Keys = SharedPreferences;
+
+class LevelPopupsTest : public DiningTest {
+protected:
+    void endLevel(bool won) {
+        MainGameController::totalMoneyMade = won ? TargetHandler::coins : 0;
+        MainGameController::gameIsFinished = true;
+        game->run(4);
+    }
+    void runOutOfTime() {
+        MainGameController::Instance->limitType = "time";
+        MainGameController::Limit = Time::sinceSceneLoad() + 1.5f;
+        game->run(1.5f);
+    }
+    void burnADish() {
+        TargetHandler::burn = 0;
+        prefs().increment(Keys::BurnedDishes);
+        ShowBurnMsg::Instance->ShowMessage(*Scene::find("Counter"));
+    }
+};
+
+TEST_F(LevelPopupsTest, WinShowsItsRewardsAndLightsAStarForEachWin) {
+    open({}, {6, 6, 1});
+    endLevel(true);
+    EXPECT_EQ(game->textOf("WinPopup/Title"), "Level 7");
+    EXPECT_EQ(game->textOf("WinPopup/Coins/Amount"), "9999");
+    EXPECT_EQ(game->textOf("WinPopup/Gems/Amount"), "2");
+    EXPECT_TRUE(game->see("Star2/Lit"));
+    EXPECT_FALSE(game->see("Star3/Lit"));
+
+    const int gems = prefs().getInt(Keys::diamondsCount);
+    game->tap("WinPopup/DoubleGems");
+    ASSERT_TRUE(game->runUntil([&] { return game->textOf("WinPopup/Gems/Amount") == "4"; }));
+    game->run(2);
+    EXPECT_EQ(prefs().getInt(Keys::diamondsCount), gems + 2);
+    EXPECT_FALSE(game->canTap("WinPopup/DoubleGems"));
+}
+
+TEST_F(LevelPopupsTest, NextCrossesIntoTheNextRestaurantOnceAndReplayComesBack) {
+    open({}, {6, 14, 2});
+    prefs().setInt(Keys::Keys, 16);
+    endLevel(true);
+    WinPopup::instance->OnNextBtn();
+    WinPopup::instance->OnNextBtn();
+    EXPECT_EQ(
+        std::tuple(ResSceneControler::resID, NewLevelPopup::resLevel, NewLevelPopup::levelNum),
+        std::tuple(1, 0, 15));
+    WinPopup::instance->ReplayPressed();
+    EXPECT_EQ(
+        std::tuple(ResSceneControler::resID, NewLevelPopup::resLevel, NewLevelPopup::levelNum),
+        std::tuple(6, 14, 14));
+}
+
+TEST_F(LevelPopupsTest, OnlyTheMapFollowsAWinWhileSomethingWaitsThere) {
+    open({}, {6, 5, 0});
+    EXPECT_FALSE(mustReturnToMap(5));
+    EXPECT_TRUE(mustReturnToMap(14)) << "keys are missing";
+    prefs().setInt(Keys::Keys, GameData::totalLevels);
+    EXPECT_TRUE(mustReturnToMap(GameData::totalLevels - 1));
+
+    prefs().setFlag(Keys::TutLevelScreen[5], false);
+    endLevel(true);
+    EXPECT_EQ(game->textOf("WinPopup/Continue/Label"), "Next");
+    EXPECT_FALSE(game->see("WinPopup/Replay"));
+    game->tap("WinPopup/Continue");
+    EXPECT_TRUE(game->runUntilScene("LevelsLayer"));
+}
+
+TEST_F(LevelPopupsTest, WinPaysTheAcceptedChallengeThatItCompleted) {
+    open({}, {6, 6, 0});
+    game->run(1);
+    DailyChallengeSystem::instance->chalDay = 2;
+    DailyChallengeSystem::instance->activeChal = {{ChallengeKind::GetLikes, "Likes", "", 5},
+                                                  {ChallengeKind::ServeDrinks, "Drinks", "", 5},
+                                                  {ChallengeKind::WinLevels, "Wins", "", 1}};
+    ChallengeKind::withId(ChallengeKind::ServeDrinks).setAccepted(true);
+    ChallengeKind::withId(ChallengeKind::WinLevels).setAccepted(true);
+    endLevel(true);
+    EXPECT_EQ(game->textOf("Challenge/Name"), "Wins");
+    const int gems = prefs().getInt(Keys::diamondsCount);
+    game->tap("ClaimPopup/Claim");
+    game->run(1);
+    EXPECT_EQ(prefs().getInt(Keys::diamondsCount), gems + 5);
+    EXPECT_TRUE(prefs().isSet("ChalRewardCollected2"));
+}
+
+TEST_F(LevelPopupsTest, TryingAgainNeedsALife) {
+    open({});
+    for (int life = 0; life < 4; ++life) InitScript::SpendLife(1);
+    endLevel(false);
+    game->tap("GameOverPopup/Replay");
+    game->run(1);
+    EXPECT_TRUE(game->see("NoLifePopup/BG"));
+}
+
+TEST_F(LevelPopupsTest, MoreTimeIsFreeOnceThenCostsABoosterAndDecliningLoses) {
+    open({});
+    runOutOfTime();
+    EXPECT_FALSE(game->see("AddTime-Popup/Video"));
+    const float limit = MainGameController::Limit;
+    game->tap("AddTime-Popup/Free");
+    game->run(1);
+    EXPECT_FLOAT_EQ(MainGameController::Limit, limit + 30);
+    EXPECT_EQ(MasterVolume::get(), 1);
+
+    prefs().setInt(Keys::booster(Booster::ExtraTime), 2);
+    runOutOfTime();
+    game->tap("AddTime-Popup/Booster");
+    EXPECT_FALSE(game->canTap("AddTime-Popup/Booster"));
+    game->run(1);
+    EXPECT_EQ(prefs().getInt(Keys::booster(Booster::ExtraTime)), 1);
+
+    runOutOfTime();
+    game->tap("AddTime-Popup/Close");
+    game->tap("GameOverPopup/Map");
+    EXPECT_TRUE(game->runUntilScene("LevelsLayer"));
+}
+
+TEST_F(LevelPopupsTest, ThreeMoreCustomersComeOnceInALevel) {
+    open({}, {6, 7, 0});
+    GameData::customerPatience = 2;
+    const int listed = MainGameController::Instance->totalCustomers;
+    game->tap("OutOfCustomers/Free", 200);
+    ASSERT_TRUE(
+        game->runUntil([] { return MainGameController::Instance->endGamePopup != nullptr; }, 60));
+    EXPECT_EQ(prefs().getInt(Keys::AC_LossCust), listed + 3);
+}
+
+TEST_F(LevelPopupsTest, SecondChanceOpensTheShopWithoutStockAndResumesOnlyWhenClosed) {
+    open({});
+    prefs().setInt(Keys::booster(Booster::SecondChance), 0);
+    burnADish();
+    game->tap("SaveMessage/Booster");
+    game->run(1);
+    EXPECT_FALSE(game->canTap("SaveMessage/Booster"));
+    game->tap("Store/Close");
+    prefs().setInt(Keys::booster(Booster::SecondChance), 1);
+    game->tap("SaveMessage/Booster");
+    EXPECT_EQ(Time::scale(), 0);
+    game->run(0.6f);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(ShowBurnMsg::Instance->burnBlack->isActive());
+    EXPECT_EQ(prefs().getInt(Keys::BurnedDishes), 0);
+
+    burnADish();
+    game->tap("SaveMessage/Close");
+    game->run(3);
+    EXPECT_TRUE(game->see("GameOverPopup/BG"));
+}
+
+TEST_F(LevelPopupsTest, LosingACustomerWhereThatIsForbiddenStopsTheGame) {
+    open({});
+    TargetHandler::nlc = 0;
+    GameData::customerPatience = 2;
+    ASSERT_TRUE(game->runUntil([&] { return game->showsText("No Customer Should Leave"); }));
+    EXPECT_EQ(Time::scale(), 0);
+}
+
+} // namespace
+} // namespace skillet
