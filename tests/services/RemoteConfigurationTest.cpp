@@ -1,0 +1,78 @@
+#include "services/remote/Download.h"
+#include "services/remote/PlistVNTControler.h"
+#include "support/OnlineTest.h"
+
+namespace skillet {
+namespace {
+
+using Entries = PlistDataBinary::Entries;
+
+TEST(PlistDataBinaryTest, PairsKeysWithValuesByPosition) {
+    const auto split = PlistDataBinary::ManipulateXMLString;
+    const std::string first = "<dict><key> a </key><string>x</string>\n";
+    EXPECT_EQ(split(first + "<key>b</key><integer>7</integer></dict>"),
+              (Entries{{"a", "x"}, {"b", "7"}}));
+    EXPECT_EQ(split(first + "<key>b</key><string></string></dict>"),
+              (Entries{{"a", "x"}, {"b", "x"}}));
+    EXPECT_FALSE(split("<key>a</key><true/><key>b</key><string>y</string>"));
+    EXPECT_FALSE(split(first + "<key>a</key><string>y</string>"));
+}
+
+class RemoteConfigurationTest : public OnlineTest {
+protected:
+    static constexpr int earlierRateCounter = 77;
+
+    void launchWithIndex(LoopbackServer::Answer index) {
+        launch({.settings = {.remoteConfigIndexUrl = server.route("/index", std::move(index))},
+                .saved = {{"RateCounter", earlierRateCounter}}});
+    }
+    void launchWithAddress(const std::string& address) {
+        launchWithIndex({.body = plist(entry("204", "string", address))});
+    }
+    void launchWithFile(LoopbackServer::Answer file) {
+        launchWithAddress(server.route("/file", std::move(file)));
+    }
+    static bool written() { return PlistVNTControler::plistdownloaded; }
+    int rateCounterOnceWritten() { return waitFor(written) ? prefs().getInt("RateCounter") : -1; }
+};
+
+TEST_F(RemoteConfigurationTest, StoresTheFilesSwitchesAndFillsInTheMissingOnes) {
+    launchWithFile({.body = plist(entry("Show_GameOver_Ads", "integer", "0") +
+                                  entry("Policypop", "string", "NO"))});
+    EXPECT_EQ(rateCounterOnceWritten(), 9);
+    EXPECT_EQ(prefs().getInt("CanShowGameLossAds", -1), 0);
+    EXPECT_EQ(prefs().getInt("CanShowGameWinAds"), 1);
+    EXPECT_EQ(prefs().getString("ShowPolicyPopup"), "NO");
+    EXPECT_EQ(prefs().getString("ShowAdsAtSecondLevel"), "YES");
+}
+
+TEST_F(RemoteConfigurationTest, FallsBackOnErrorsOversizedAnswersAndAddressesThatAreNotOnTheWeb) {
+    launchWithIndex({.status = 500});
+    EXPECT_EQ(rateCounterOnceWritten(), 5);
+    EXPECT_EQ(prefs().getString("Rewarded_Rate_Ios"), "NO");
+    launchWithFile({.status = 404});
+    EXPECT_EQ(rateCounterOnceWritten(), 5);
+    launchWithFile({.body = std::string(Download::maxListBytes + 1, ' '), .chunked = true});
+    EXPECT_EQ(rateCounterOnceWritten(), 5);
+    launchWithAddress("file:///dev/null");
+    EXPECT_EQ(rateCounterOnceWritten(), 5);
+}
+
+TEST_F(RemoteConfigurationTest, FallsBackWhenTheServerStalls) {
+    launchWithIndex({.delaySeconds = 60});
+    EXPECT_EQ(rateCounterOnceWritten(), 5);
+}
+
+TEST_F(RemoteConfigurationTest, AFileThatCannotBeReadChangesNothing) {
+    launchWithIndex({.body = plist(entry("7", "string", server.url("/file")))});
+    EXPECT_TRUE(neverAfter("/index", 1, written));
+
+    launchWithFile({.body = plist(entry("Show_Popup_Ads", "integer", "0") +
+                                  entry("rateCounter", "string", "3x"))});
+    EXPECT_TRUE(neverAfter("/file", 1, written));
+    EXPECT_EQ(prefs().getInt("RateCounter"), earlierRateCounter);
+    EXPECT_FALSE(prefs().find("CanShowPopupAds"));
+}
+
+} // namespace
+} // namespace skillet
