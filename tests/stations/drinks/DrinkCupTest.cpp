@@ -23,13 +23,13 @@ TEST_P(DrinkCupTest, FillsIsServedAtItsPriceAndFillsAgain) {
     open(restaurant, "D,D", 0);
     EXPECT_FALSE(game->see("Cup2"));
     game->run(1);
-    EXPECT_TRUE(game->see("Cup1/Splash"));
+    EXPECT_TRUE(Scene::find("Cups/Cup1/Pour")->isActiveInScene());
     game->tap("Cup1");
     EXPECT_NEAR(secondsUntilReady(1), GameData::DrinkPrepTime - 1, 0.15);
     const Ref<CustomerController> customer = awaitCustomer("D");
     game->run(0.1f);
     EXPECT_TRUE(game->see("Cups/Cup1")->sprite.ends_with("cup_full"));
-    EXPECT_FALSE(game->see("Cup1/Splash"));
+    EXPECT_FALSE(Scene::find("Cups/Cup1/Pour")->isActiveInScene());
     EXPECT_FALSE(game->see("Cup1/Timer/Face"));
 
     game->tap("Cup1");
@@ -90,7 +90,8 @@ TEST_P(DrinkCupTest, TipsDirectionsAndTheLevelsEndHoldBackAServe) {
     EXPECT_EQ(cup(2)->isReady(), !isAmong(restaurant, {1, 6}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, DrinkCupTest, ::testing::ValuesIn(GameData::restaurantUnlockOrder),
+INSTANTIATE_TEST_SUITE_P(Kitchens, DrinkCupTest,
+                         ::testing::ValuesIn(GameData::restaurantUnlockOrder),
                          ::testing::PrintToStringParamName());
 
 using SamovarTest = CounterTest;
@@ -120,8 +121,8 @@ TEST_F(SamovarTest, AGlassServedInTheFrameInWhichItFilledFillsAgain) {
     open(8, "D,D,D", 0);
     awaitCustomer("D");
     // Routines run in start order, so the machine has not yet seen that the turn is over.
-    MainGameController::Instance->after(Wait::until([] { return sold() == 1 && cup(1)->isReady(); }),
-                                        [] { cup(1)->onTap(); });
+    MainGameController::Instance->after(
+        Wait::until([] { return sold() == 1 && cup(1)->isReady(); }), [] { cup(1)->onTap(); });
     ASSERT_TRUE(game->runUntil([] { return cup(1)->isReady(); }));
     game->tap("Cup1");
     ASSERT_TRUE(game->runUntil([] { return sold() == 2; }));

@@ -27,10 +27,17 @@ protected:
     const bool sellsSides = !isAmong(restaurant, {6, 1});
 
     void openStation(const std::string& order, int upgrade = maxUpgradeLevel) {
-        open(restaurant, order, upgrade);
+        open(restaurant, sellsSides ? order : "M,M,M", upgrade);
         EXPECT_EQ(cooker()->isRunning(), sellsSides);
         Scene::find("Sides/Open")->setActive(true);
         game->run(1);
+    }
+    /// Where no side is on the menu the bubble has no icon for one, and it is served all the same.
+    void seatSideCustomer() {
+        if (sellsSides)
+            awaitCustomer("S");
+        else
+            awaitCustomer("M")->customerOrder.assign(3, "S");
     }
     void cookBatch() {
         game->tap(cookerPath);
@@ -51,7 +58,7 @@ TEST_P(SideOrderTest, ABatchFillsTheCapacityAndAServeFreesOnePlace) {
     EXPECT_FALSE(cooker()->canPlace());
     EXPECT_FALSE(game->see("Cooker/Timer/Face"));
 
-    awaitCustomer("S");
+    seatSideCustomer();
     ASSERT_TRUE(game->tryTap(readyDishes().front()->object()));
     EXPECT_EQ(sold(), 1);
     if (sellsSides) {
@@ -76,7 +83,7 @@ TEST_P(SideOrderTest, EveryBoughtPlaceCanBeTappedAndKeepsAnUnwantedDish) {
 TEST_P(SideOrderTest, ATapDuringABatchAddsToItUnlessTheCookerIsBusy) {
     openStation("S,S,S", 1);
     cookBatch();
-    awaitCustomer("S");
+    seatSideCustomer();
     game->tryTap(readyDishes().front()->object());
     game->tap(cookerPath);
     game->tryTap(readyDishes().front()->object());
@@ -86,7 +93,7 @@ TEST_P(SideOrderTest, ATapDuringABatchAddsToItUnlessTheCookerIsBusy) {
 
 TEST_P(SideOrderTest, BoostersCookInASecondAndServeEachDishOnce) {
     openStation("S,S,S", 0);
-    awaitCustomer("S");
+    seatSideCustomer();
     prefs().setFlag(SharedPreferences::isFastCookingSelected);
     MainGameController::Instance->AutoServe = true;
     game->tap(cookerPath);
@@ -132,7 +139,8 @@ TEST_P(SideOrderTest, WorksInAReplayOfTheFirstLevelWhereSidesAreOrdered) {
     EXPECT_EQ(game->canTap(cookerPath), sellsSides);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, SideOrderTest, ::testing::ValuesIn(GameData::restaurantUnlockOrder),
+INSTANTIATE_TEST_SUITE_P(Kitchens, SideOrderTest,
+                         ::testing::ValuesIn(GameData::restaurantUnlockOrder),
                          ::testing::PrintToStringParamName());
 
 using ItemUnlockerTest = CounterTest;
