@@ -8,6 +8,8 @@
 #include "level/delivery/DeliveryHandler.h"
 #include "level/delivery/DeliveryPlateTarget.h"
 
+#include <map>
+
 namespace skillet {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "level/delivery/Serving.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 namespace skillet {
 
 class DiningTest : public GameTest {
