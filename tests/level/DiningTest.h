@@ -20,6 +20,7 @@ protected:
     /// The first customers order these. The level has no condition and a coins target out of reach.
     void open(const GameData::Texts& orders, LevelChoice choice = {6, 5, 0}) {
         enterLevel(launch(), choice);
+        prefs().setFlag("RateUs");
         std::ranges::copy(orders, GameData::customersOrder.begin());
         GameData::MainTarget = "coins";
         TargetHandler::coins = 9999;
