@@ -12,7 +12,6 @@
 #include "level/DirectedTutorial.h"
 #include "level/customers/CustomerController.h"
 #include "level/customers/CustomerOrderData.h"
-#include "level/delivery/ComboEffect.h"
 #include "level/generator/DataAutoGeneration.h"
 #include "level/popups/OutOfCustomers.h"
 #include "level/popups/SaveMeMessagePopup.h"
@@ -36,11 +35,6 @@ constexpr int startsWithFirstTrack = 5;
 constexpr std::size_t fewestModels = 6;
 constexpr std::size_t mostModels = 10;
 
-const MainGameController::Objects& forDevice(const MainGameController::Objects& phone,
-                                             const MainGameController::Objects& tablet) {
-    return !tablet.empty() && isTablet(CameraController::CheckDeviceType()) ? tablet : phone;
-}
-
 std::string difficultyOf(float customerDelay) {
     constexpr float easyDelay = 5;
     constexpr float mediumDelay = 4;
@@ -59,15 +53,12 @@ void MainGameController::describe(Fields& fields) {
     FIELD(custoemrToIgnore);
     REQUIRED(seatPositions);
     FIELD(CollectableCoins);
-    FIELD(iphoneComboPos);
-    FIELD(ipadComboPos);
     FIELD(AllFoodItems);
     FIELD(Plates);
     FIELD(Drinks);
     FIELD(Sides);
     FIELD(OrderData);
     FIELD(store);
-    FIELD(dishMarker);
     REQUIRED(clockTick);
     REQUIRED(blackScreen);
     REQUIRED(AnimSnow);
@@ -102,7 +93,8 @@ void MainGameController::onCreate() {
     currentResLevel = NewLevelPopup::resLevel;
     selectdRes = ResSceneControler::resID;
     resIndex = ResSceneControler::resIndex;
-    customers = forDevice(iPhoneCustomers, iPadCustomers);
+    const bool tablet = isTablet(CameraController::CheckDeviceType());
+    customers = tablet && !iPadCustomers.empty() ? iPadCustomers : iPhoneCustomers;
 
     if (limitType != "customers" && resIndex == 0 && prefs().getInt(clockLessonShown) != 1) {
         prefs().setInt(clockLessonShown, 1);
@@ -137,13 +129,16 @@ void MainGameController::Init() {
     setCapacities();
 }
 
-int MainGameController::levelNumber() const { return GameData::globalLevel(resIndex, currentResLevel) + 1; }
+int MainGameController::levelNumber() const {
+    return GameData::globalLevel(resIndex, currentResLevel) + 1;
+}
 
 void MainGameController::reportLevelStart() {
     level_count = prefs().increment("levelCount");
     level_name = fmt::format("Restaurant {} Level: {}", resIndex + 1, currentResLevel + 1);
     level_diff = difficultyOf(DataAutoGeneration::customerDelay);
-    TrackAnalytics::MetricaAnalyticsLevelInfo(true, levelNumber(), level_name, level_count, level_diff, "", 0);
+    TrackAnalytics::MetricaAnalyticsLevelInfo(true, levelNumber(), level_name, level_count,
+                                              level_diff, "", 0);
 }
 
 void MainGameController::seatOrders(int count) {
@@ -154,29 +149,35 @@ void MainGameController::seatOrders(int count) {
 }
 
 void MainGameController::setCapacities() const {
-    const auto bought = [this](ItemCode code) { return prefs().getInt(Keys::kitchenUpgrade(code, resIndex)); };
+    const auto bought = [this](ItemCode code) {
+        return prefs().getInt(Keys::kitchenUpgrade(code, resIndex));
+    };
     const auto placesFrom = [&](ItemCode code, int atFirst, int otherwise) {
         const int level = bought(code);
         return level >= 0 && level <= maxUpgradeLevel ? atFirst + level : otherwise;
     };
     // The first restaurant counts its ovens alone, and has two to begin with.
     const std::array counts = selectdRes == GameData::FirstRestaurantIndex
-        ? std::array{0, 0, placesFrom(ItemCode::MB, 2, 0), 0}
-        : std::array{bought(ItemCode::MP), bought(ItemCode::AP), bought(ItemCode::MB), bought(ItemCode::AB)};
-    for (std::size_t kind = 0; kind < counts.size(); ++kind) mainIngredientsInfo.at(kind) = {true, counts.at(kind), 0};
+                                  ? std::array{0, 0, placesFrom(ItemCode::MB, 2, 0), 0}
+                                  : std::array{bought(ItemCode::MP), bought(ItemCode::AP),
+                                               bought(ItemCode::MB), bought(ItemCode::AB)};
+    for (std::size_t kind = 0; kind < counts.size(); ++kind)
+        mainIngredientsInfo.at(kind) = {true, counts.at(kind), 0};
     sideOrderInfo.front() = {true, placesFrom(ItemCode::SM, 1, 1), 0};
 }
 
 void MainGameController::onFirstFrame() {
     prefs().setFlag(Keys::isPatienceFreezed, false);
     prefs().setFlag(Keys::isgameOver, false);
-    for (const Keys::Key key : {Keys::TrashedDishes, Keys::BurnedDishes, Keys::SoldDishes, Keys::LikesFromCustomers})
+    for (const Keys::Key key :
+         {Keys::TrashedDishes, Keys::BurnedDishes, Keys::SoldDishes, Keys::LikesFromCustomers})
         prefs().setInt(key, 0);
     prefs().setString(Keys::LastCustomers, "aaaaa");
 
     const bool isNewPlayer = !prefs().isSet(Keys::DirectedGamePlay);
     if (isNewPlayer && selectdRes == GameData::FirstRestaurantIndex)
-        prefs().setInt(Keys::booster(Booster::ExtraCustomers), prefs().getInt(Keys::FirstLevelCounter) > 1 ? 1 : 0);
+        prefs().setInt(Keys::booster(Booster::ExtraCustomers),
+                       prefs().getInt(Keys::FirstLevelCounter) > 1 ? 1 : 0);
     if (currentResLevel == 0) prefs().increment(Keys::FirstLevelCounter);
 
     // An upgrade may have been bought since the level was generated.
@@ -216,7 +217,8 @@ Routine MainGameController::timetUT() {
 }
 
 bool MainGameController::isInPlay() {
-    return Instance && !gameIsFinished && !Instance->hasPlayerLeft && !LoadingScript::isLeavingScene();
+    return Instance && !gameIsFinished && !Instance->hasPlayerLeft &&
+           !LoadingScript::isLeavingScene();
 }
 
 void MainGameController::DisableAllFoodItems(bool value) {
@@ -244,10 +246,6 @@ void MainGameController::PlaySfx(Sound name, SceneObject* source) {
 void MainGameController::StopTimeAndPatience(bool stop) {
     prefs().setFlag(Keys::isPatienceFreezed, stop);
     prefs().setFlag(Keys::isTimerStopped, stop);
-}
-
-Ref<ComboEffect> MainGameController::comboEffectAt(int seat) const {
-    return forDevice(iphoneComboPos, ipadComboPos).at(seat)->get<ComboEffect>();
 }
 
 void MainGameController::leaveForMap() {

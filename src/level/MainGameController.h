@@ -13,7 +13,6 @@
 
 namespace skillet {
 
-class ComboEffect;
 class Text;
 struct CustomerOrderData;
 
@@ -62,8 +61,6 @@ public:
     /// Stops the music first.
     static void PlaySfx(Sound name, SceneObject* source);
     static void StopTimeAndPatience(bool stop);
-    /// The combo effect above a seat, for this device.
-    Ref<ComboEffect> comboEffectAt(int seat) const;
 
     /// Records what is missing in `gameoverReason`.
     static bool isTargetAchieved();
@@ -102,8 +99,6 @@ public:
     Objects Sides;
     const CustomerOrderData* OrderData = nullptr;
     const Template* store = nullptr;
-    /// Flies from a served dish to the top bar in a level that counts dishes.
-    const Template* dishMarker = nullptr;
     /// While false, a directed tutorial has the kitchen: no taps count and no customer comes.
     bool isNewTutFinished = true;
 
@@ -184,8 +179,6 @@ private:
     Objects iPadCustomers;
     Ref<SceneObject> drinkTutCustomerIphone;
     Ref<SceneObject> drinkTutCustomerIpad;
-    Objects iphoneComboPos;
-    Objects ipadComboPos;
     Objects AllFoodItems;
     Ref<SceneObject> blackScreen;
     Ref<SceneObject> AnimSnow;
