@@ -10,6 +10,8 @@
 
 #include <map>
 
+#include <algorithm>
+
 namespace skillet {
 namespace {
 
