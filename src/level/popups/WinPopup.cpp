@@ -25,7 +25,8 @@ namespace {
 using Keys = SharedPreferences;
 
 /// In the order of `targetIcons`.
-constexpr std::array<std::string_view, 6> targetCodes{"coins", "likes", "dishes", "nlc", "trash", "burn"};
+constexpr std::array<std::string_view, 6> targetCodes{"coins", "likes", "dishes",
+                                                      "nlc",   "trash", "burn"};
 /// By the number of stars, from one.
 constexpr std::array<std::string_view, 3> praises{"Tasty!", "Scrumptious!", "Delicious!"};
 
@@ -33,7 +34,9 @@ constexpr float secondsBetweenStars = 0.45f;
 constexpr float secondsBeforeKeyHint = 1.3f;
 constexpr float secondsBeforeRecipe = 2;
 
-const MainGameController& level() { return *MainGameController::Instance; }
+const MainGameController& level() {
+    return *MainGameController::Instance;
+}
 
 } // namespace
 
@@ -67,7 +70,8 @@ void WinPopup::describe(Fields& fields) {
 void WinPopup::check() const {
     animator->require({"PopUpClose"});
     if (stars.size() != praises.size()) throw ValueError("stars must name three objects");
-    if (targetIcons.size() != targetCodes.size()) throw ValueError("targetIcons must name six pictures");
+    if (targetIcons.size() != targetCodes.size())
+        throw ValueError("targetIcons must name six pictures");
 }
 
 void WinPopup::onCreate() {
@@ -116,7 +120,8 @@ void WinPopup::SetRewardsCount() {
     starText->setNumber(level().GemsGained);
     MedalCount->setNumber(wonKey ? 1 : 0);
     DoubleGemsBtn->interactable = level().GemsGained > 0;
-    if (wonKey && RecipeSystem::instance) recipeText->text = RecipeSystem::instance->GetUnlockRecipyTxt();
+    if (wonKey && RecipeSystem::instance)
+        recipeText->text = RecipeSystem::instance->GetUnlockRecipyTxt();
 }
 
 void WinPopup::closeWayForward() {
@@ -124,6 +129,8 @@ void WinPopup::closeWayForward() {
     MainMenuBtn->setActive(false);
     ReplayBtn->setActive(false);
     continueLabel->text = "Next";
+    // The only button left moves to the middle of the panel.
+    continueLabel->object()->parent()->position.x = 0;
 }
 
 void WinPopup::OnNextBtn() {
@@ -132,7 +139,9 @@ void WinPopup::OnNextBtn() {
     description.show(level().currentLevelNum + 1, object()->parent());
 }
 
-void WinPopup::ReplayPressed() { description.show(level().currentLevelNum, object()->parent()); }
+void WinPopup::ReplayPressed() {
+    description.show(level().currentLevelNum, object()->parent());
+}
 
 void WinPopup::OnCrossBtn() {
     AudioController::click(object());
@@ -152,8 +161,10 @@ void WinPopup::DoubleGems() {
 }
 
 void WinPopup::ShowLeaderBoards() {
-    if (GameTimeManager::instance->isGameCentreLoggedIn) return platform().gameServices.showLeaderboards();
-    platform().gameServices.signIn([](bool success) { GameTimeManager::instance->isGameCentreLoggedIn = success; });
+    if (GameTimeManager::instance->isGameCentreLoggedIn)
+        return platform().gameServices.showLeaderboards();
+    platform().gameServices.signIn(
+        [](bool success) { GameTimeManager::instance->isGameCentreLoggedIn = success; });
 }
 
 /// Only the player's first key needs explaining.
@@ -162,12 +173,15 @@ void WinPopup::KeyTut() {
     after(Wait::seconds(secondsBeforeKeyHint), [this] { tutorialKey->setActive(true); });
 }
 
-void WinPopup::OnChalk() { tutorialKey->setActive(false); }
+void WinPopup::OnChalk() {
+    tutorialKey->setActive(false);
+}
 
 void WinPopup::ShowNewRecipePopup() {
     if (!MainGameController::isMedalCollected) return;
     after(Wait::realSeconds(secondsBeforeRecipe), [] {
-        if (RecipeSystem::instance && !LoadingScript::isLeavingScene()) RecipeSystem::instance->ShowRecipyUnlockPopup();
+        if (RecipeSystem::instance && !LoadingScript::isLeavingScene())
+            RecipeSystem::instance->ShowRecipyUnlockPopup();
     });
 }
 
