@@ -9,6 +9,7 @@
 #include "desktop/LocalGameServices.h"
 #include "desktop/LocalNotifications.h"
 #include "desktop/MixerAudio.h"
+#include "desktop/OpenerShare.h"
 #include "desktop/SettingsFile.h"
 #include "desktop/SqliteStorage.h"
 #include "desktop/SystemClock.h"
@@ -53,9 +54,10 @@ void play(const Options& options) {
     LocalGameServices gameServices(files);
     CurlHttp http;
     SystemOpener opener;
+    OpenerShare share(opener);
 
-    const Platform platform{window,        audio,        clock, storage, ads,    analytics,
-                            notifications, gameServices, http,  files,   opener, settings};
+    const Platform platform{window,       audio, clock, storage, ads,   analytics, notifications,
+                            gameServices, http,  files, opener,  share, settings};
     Application application(platform, content, gameComponents(), std::random_device{}());
     application.openScene(titleScene);
     runFrameLoop(application, window, [&] { notifications.deliverDue(showOnDesktop); });

@@ -8,15 +8,24 @@
 #include "frontend/lives/LifeNotification.h"
 #include "frontend/lives/LooseLife.h"
 #include "frontend/lives/NoLifePopup.h"
-#include "frontend/title/MmAnimFinish.h"
-#include "frontend/title/GameStartController.h"
 #include "frontend/loading/LoadingScreenText.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/privacy/PluginsIdSetter.h"
+#include "frontend/privacy/PrivacyPolicyScript.h"
+#include "frontend/recipes/RecipeBarConfig.h"
+#include "frontend/recipes/RecipePopupConfig.h"
+#include "frontend/recipes/RecipeSystem.h"
+#include "frontend/recipes/TakeScreenshot.h"
 #include "frontend/settings/OptionsHelper.h"
 #include "frontend/settings/SettingPopup.h"
-#include "frontend/upgrades/ItemUnlocker.h"
 #include "frontend/swipe/SwipeManager.h"
+#include "frontend/title/GameStartController.h"
+#include "frontend/title/MmAnimFinish.h"
+#include "frontend/upgrades/EffectHandler.h"
+#include "frontend/upgrades/ItemInfoController.h"
+#include "frontend/upgrades/ItemUnlocker.h"
+#include "frontend/upgrades/KitchenUpgradeController.h"
+#include "frontend/upgrades/KitchenUpgradeItem.h"
 #include "frontend/widgets/Counters.h"
 #include "frontend/widgets/Decorations.h"
 #include "frontend/widgets/Fleeting.h"
@@ -62,6 +71,16 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<LooseLife>("LooseLife");
     registry.add<LifeNotification>("LifeNotification");
     registry.add<Fleeting>("Fleeting");
+    registry.add<KitchenUpgradeController>("KitchenUpgradeController");
+    registry.add<KitchenUpgradeItem>("KitchenUpgradeItem");
+    registry.add<KitchenUpgradeUnlockItem>("KitchenUpgradeUnlockItem");
+    registry.add<EffectHandler>("EffectHandler");
+    registry.add<ItemInfoController>("ItemInfoController");
+    registry.add<RecipeSystem>("RecipeSystem");
+    registry.add<RecipeBarConfig>("RecipeBarConfig");
+    registry.add<RecipePopupConfig>("RecipePopupConfig");
+    registry.add<TakeScreenshot>("TakeScreenshot");
+    registry.add<PrivacyPolicyScript>("PrivacyPolicyScript");
     registry.add<PopupOpenClose>("PopupOpenClose");
     registry.add<PopupReferences>("PopupReferences");
 }

@@ -13,6 +13,7 @@ class Http;
 class Notifications;
 class Opener;
 class PreferenceStorage;
+class Share;
 class WallClock;
 struct Settings;
 
@@ -28,6 +29,7 @@ struct Platform {
     Http& http;
     DataFolder& files;
     Opener& opener;
+    Share& share;
     const Settings& settings;
 };
 

@@ -78,9 +78,9 @@ void Simulation::launch() {
     analytics_ = std::make_unique<AnalyticsFile>(*files_, clock);
     notifications_ = std::make_unique<LocalNotifications>(*files_, clock);
     gameServices_ = std::make_unique<LocalGameServices>(*files_);
-    const Platform platform{*display_, audio,       clock,           *storage_,
-                            ads,       *analytics_, *notifications_, *gameServices_,
-                            *http_,    *files_,     opener,          options_.settings};
+    const Platform platform{
+        *display_,      audio,  clock,   *storage_, ads,    *analytics_,      *notifications_,
+        *gameServices_, *http_, *files_, opener,    share_, options_.settings};
     application_ = std::make_unique<Application>(platform, sharedContent(options_.content),
                                                  *options_.components, options_.seed + launches_++);
     openScene(options_.firstScene);

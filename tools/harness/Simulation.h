@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "desktop/OpenerShare.h"
 #include "engine/Application.h"
 #include "engine/draw/Inspection.h"
 #include "harness/SimulatedServices.h"
@@ -95,6 +96,7 @@ private:
     void close();
     std::optional<Sighting> find(std::string_view path, bool tappable) const;
 
+    OpenerShare share_{opener};
     Options options_;
     std::optional<TemporaryDirectory> temporary_;
     std::unique_ptr<DataFolder> files_;

@@ -9,6 +9,7 @@
 namespace skillet {
 
 class KitchenUpgradeItem;
+class Layout;
 class Text;
 
 class KitchenUpgradeController : public Component {
@@ -29,15 +30,15 @@ public:
 
 private:
     void onEnable() override;
-    void onDisable() override;
 
     void findRestaurant();
+    void fitTiles(int count);
     Ref<KitchenUpgradeItem> tileOf(itemNameInCode code) const;
     Ref<KitchenUpgradeItem> recommendedTile() const;
     void placeMarker();
 
-    /// The parent of the tiles, which lays them out.
-    Ref<SceneObject> kitchenUpgradeItems;
+    /// Its children are the tiles, and its parent is the room that they may take.
+    Ref<Layout> kitchenUpgradeItems;
     Ref<SceneObject> recomendedObj;
     std::vector<itemNameInCode> recommendedList;
     Ref<Text> restaurantName;
