@@ -27,7 +27,6 @@ using Keys = SharedPreferences;
 constexpr float speed = 6;
 constexpr float bobHeight = 0.125f;
 constexpr float bobRadiansPerSecond = 10;
-constexpr float heightAboveEntrance = 1.3f;
 constexpr float entranceX = -11;
 constexpr float exitX = 12;
 constexpr float doorFadeWidth = 0.6f;
@@ -89,18 +88,19 @@ void CustomerController::setWalking(bool walking) {
 
 void CustomerController::walkOneStep(float unitsPerSecond) {
     const float x = object()->worldPosition().x + unitsPerSecond * Time::delta();
-    // A scripted customer starts at the seat, and so at full height; the bob stays below that.
-    const float rise = isScripted() ? -bobHeight : heightAboveEntrance;
+    // Everybody starts at the height of a seat. Above that the body would lift off the counter.
     const float bob = bobHeight * std::sin(bobRadiansPerSecond * (Time::now() + timeVariance));
-    object()->setWorldPosition({x, startingPosition.y + rise + bob});
+    object()->setWorldPosition({x, startingPosition.y - bobHeight + bob});
     figure->alpha = std::clamp(std::min(x - entranceX, exitX - x) / doorFadeWidth, 0.f, 1.f);
 }
 
 Routine CustomerController::PatienceBar() {
     while (isOnSeat) {
         if (!isPatienceHeld()) {
-            if (prefs().isSet(Keys::isPatienceFilled)) currentCustomerPatience = customerPatience;
-            else currentCustomerPatience -= patienceLostPerSecond * Time::delta();
+            if (prefs().isSet(Keys::isPatienceFilled))
+                currentCustomerPatience = customerPatience;
+            else
+                currentCustomerPatience -= patienceLostPerSecond * Time::delta();
         }
         patienceBar->show(patienceShare());
         if (currentCustomerPatience <= 0) runOutOfPatience();
@@ -175,7 +175,8 @@ Routine CustomerController::walkOut() {
     bool cuesDrinkCustomer = isT1;
     while (object()->worldPosition().x < exitX) {
         walkOneStep(forceing ? speed / 2 : speed);
-        if (object()->worldPosition().x >= drinkCustomerCueX && std::exchange(cuesDrinkCustomer, false))
+        if (object()->worldPosition().x >= drinkCustomerCueX &&
+            std::exchange(cuesDrinkCustomer, false))
             MainGameController::Instance->CreateDrinkCustomer();
         AWAIT(Wait::nextFrame());
     }
