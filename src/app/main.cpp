@@ -12,6 +12,7 @@
 #include "desktop/OpenerShare.h"
 #include "desktop/SettingsFile.h"
 #include "desktop/SqliteStorage.h"
+#include "desktop/StorePageReview.h"
 #include "desktop/SystemClock.h"
 #include "desktop/SystemOpener.h"
 #include "desktop/Window.h"
@@ -54,10 +55,11 @@ void play(const Options& options) {
     LocalGameServices gameServices(files);
     CurlHttp http;
     SystemOpener opener;
+    StorePageReview review(opener, settings);
     OpenerShare share(opener);
 
-    const Platform platform{window,       audio, clock, storage, ads,   analytics, notifications,
-                            gameServices, http,  files, opener,  share, settings};
+    const Platform platform{window,       audio,  clock, storage, ads,    analytics, notifications,
+                            gameServices, review, http,  files,   opener, share,     settings};
     Application application(platform, content, gameComponents(), std::random_device{}());
     application.openScene(titleScene);
     runFrameLoop(application, window, [&] { notifications.deliverDue(showOnDesktop); });

@@ -3,6 +3,14 @@
 #include "engine/content/ComponentRegistry.h"
 #include "frontend/boosters/BoostersControl.h"
 #include "frontend/boosters/BoostersInfoScript.h"
+#include "frontend/keys/MedalAnimator.h"
+#include "frontend/keys/MedalCounter.h"
+#include "frontend/keys/MedalDishes.h"
+#include "frontend/keys/MedalsInfoPop.h"
+#include "frontend/keys/MedilManger.h"
+#include "frontend/levels/LevelButtonConfig.h"
+#include "frontend/levels/NewLevelPopup.h"
+#include "frontend/levels/SelectLevelPopup.h"
 #include "frontend/lives/InitScript.h"
 #include "frontend/lives/LIFESAddCounter.h"
 #include "frontend/lives/LifeNotification.h"
@@ -10,6 +18,9 @@
 #include "frontend/lives/NoLifePopup.h"
 #include "frontend/loading/LoadingScreenText.h"
 #include "frontend/loading/LoadingScript.h"
+#include "frontend/map/GameEndPopup.h"
+#include "frontend/map/ResSceneControler.h"
+#include "frontend/map/SelectWorldControl.h"
 #include "frontend/privacy/PluginsIdSetter.h"
 #include "frontend/privacy/PrivacyPolicyScript.h"
 #include "frontend/recipes/RecipeBarConfig.h"
@@ -26,6 +37,7 @@
 #include "frontend/upgrades/ItemUnlocker.h"
 #include "frontend/upgrades/KitchenUpgradeController.h"
 #include "frontend/upgrades/KitchenUpgradeItem.h"
+#include "frontend/upgrades/ItemUnlocker.h"
 #include "frontend/widgets/Counters.h"
 #include "frontend/widgets/Decorations.h"
 #include "frontend/widgets/Fleeting.h"
@@ -41,6 +53,17 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<IngredientsUnlockHolder>("IngredientsUnlockHolder");
     registry.add<ItemUnlocker>("ItemUnlocker");
     registry.add<MachineUnlockHolder>("MachineUnlockHolder");
+    registry.add<MedalAnimator>("MedalAnimator");
+    registry.add<MedalCounter>("MedalCounter");
+    registry.add<MedalDishes>("MedalDishes");
+    registry.add<MedalsInfoPop>("MedalsInfoPop");
+    registry.add<MedilManger>("MedilManger");
+    registry.add<LevelButtonConfig>("LevelButtonConfig");
+    registry.add<NewLevelPopup>("NewLevelPopup");
+    registry.add<SelectLevelPopup>("SelectLevelPopup");
+    registry.add<GameEndPopup>("GameEndPopup");
+    registry.add<ResSceneControler>("ResSceneControler");
+    registry.add<SelectWorldControl>("SelectWorldControl");
     registry.add<LoadingScreenText>("LoadingScreenText");
     registry.add<LoadingScript>("LoadingScript");
     registry.add<InputController>("InputController");

@@ -13,6 +13,7 @@ class Http;
 class Notifications;
 class Opener;
 class PreferenceStorage;
+class Review;
 class Share;
 class WallClock;
 struct Settings;
@@ -26,6 +27,7 @@ struct Platform {
     Analytics& analytics;
     Notifications& notifications;
     GameServices& gameServices;
+    Review& review;
     Http& http;
     DataFolder& files;
     Opener& opener;

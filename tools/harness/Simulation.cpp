@@ -7,6 +7,7 @@
 #include "desktop/LocalNotifications.h"
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/SqliteStorage.h"
+#include "desktop/StorePageReview.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 
@@ -78,9 +79,10 @@ void Simulation::launch() {
     analytics_ = std::make_unique<AnalyticsFile>(*files_, clock);
     notifications_ = std::make_unique<LocalNotifications>(*files_, clock);
     gameServices_ = std::make_unique<LocalGameServices>(*files_);
-    const Platform platform{
-        *display_,      audio,  clock,   *storage_, ads,    *analytics_,      *notifications_,
-        *gameServices_, *http_, *files_, opener,    share_, options_.settings};
+    review_ = std::make_unique<StorePageReview>(opener, options_.settings);
+    const Platform platform{*display_,   audio,           clock,          *storage_,        ads,
+                            *analytics_, *notifications_, *gameServices_, *review_,         *http_,
+                            *files_,     opener,          share_,         options_.settings};
     application_ = std::make_unique<Application>(platform, sharedContent(options_.content),
                                                  *options_.components, options_.seed + launches_++);
     openScene(options_.firstScene);

@@ -105,6 +105,7 @@ private:
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<LocalNotifications> notifications_;
     std::unique_ptr<GameServices> gameServices_;
+    std::unique_ptr<Review> review_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<Application> application_;
     std::vector<std::string> earlierFaults_;

@@ -4,6 +4,7 @@
 #include "core/SharedPreferences.h"
 #include "engine/draw/Text.h"
 #include "frontend/lives/InitScript.h"
+#include "frontend/widgets/Countdown.h"
 
 #include <algorithm>
 
@@ -83,14 +84,13 @@ LIFESAddCounter::Reading LIFESAddCounter::read() {
 
 std::string LIFESAddCounter::format(Reading reading) {
     if (reading.kind == Reading::Kind::Full) return "Full";
-    const bool isUnlimited = reading.kind == Reading::Kind::Unlimited;
+    if (reading.kind == Reading::Kind::Unlimited) return countdownText(reading.seconds);
     const std::int64_t hours = reading.seconds / DateTime::secondsPerHour;
     const std::int64_t minutes = reading.seconds / secondsPerMinute;
     const std::int64_t seconds = reading.seconds % secondsPerMinute;
-    if (isUnlimited ? hours > 0 : InitScript::Instance->TotalTimeForRestLifeHours > 0) {
+    if (InitScript::Instance->TotalTimeForRestLifeHours > 0) {
         return fmt::format("{:02}:{:02}:{:02}", hours, minutes % secondsPerMinute, seconds);
     }
-    if (isUnlimited && minutes == 0) return fmt::format("{:02}", seconds);
     return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 

@@ -36,6 +36,9 @@ struct MapTip {
     };
     enum class Marked { WhenShown, WhenPressed, Elsewhere };
 
+    /// The level of the first restaurant that `ReplayForKey` sends the player back to.
+    static constexpr int replayedLevel = 10;
+
     /// Null for a number that no tip has.
     static const MapTip* find(int id);
 

@@ -48,19 +48,20 @@ private:
     void onCreate() override;
     void onFirstFrame() override { start(greet()); }
     void onUpdate() override;
+    void onDestroy() override;
 
     Routine greet();
+    bool isPlayerBusy() const;
     Ref<SceneObject> controlOf(const MapTip& tip) const;
     void act(const MapTip& tip);
     void actOnUpgradeTip(int id);
 
     Ref<TipSpotlight> spotlight;
-    /// The first is the counter of lives, which stays for the tips about lives.
+    /// Of these, `lifeBarObj` stays for the tips about lives.
     std::vector<Ref<SceneObject>> ObjectsToDisable1;
     Ref<SelectWorldControl> firstResObj;
     Ref<NewLevelPopup> levelList;
     Ref<SelectLevelPopup> mLevelPopup;
-    Ref<SceneObject> KitchenUpgradeScreen;
     Ref<SceneObject> startButton;
     Ref<SceneObject> targetObj;
     Ref<SceneObject> levelDescUpgdBtn;

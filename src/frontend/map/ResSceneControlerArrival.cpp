@@ -1,0 +1,145 @@
+/// What the map does when the player arrives on it.
+#include "frontend/map/ResSceneControler.h"
+
+#include "core/GameData.h"
+#include "core/GameTimeManager.h"
+#include "core/SharedPreferences.h"
+#include "core/audio/AudioController.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/ScrollView.h"
+#include "frontend/keys/MedilManger.h"
+#include "frontend/levels/LevelProgress.h"
+#include "frontend/map/SelectWorldControl.h"
+#include "frontend/settings/OptionsHelper.h"
+#include "services/achievements/AchievementPopup.h"
+#include "tutorials/map/TutorialLevelScreen.h"
+
+#include <algorithm>
+
+namespace skillet {
+namespace {
+
+using Pref = SharedPreferences;
+
+// Levels of the first restaurant.
+constexpr int firstGiftLevel = 1;
+constexpr int secondGiftLevel = 2;
+constexpr int listReopensAfterLevel = 3;
+constexpr int achievementTipLevel = 11;
+constexpr int achievementTipWins = 2;
+
+constexpr int titleVisitsBeforeDailyReward = 2;
+constexpr float secondsBeforeDailyReward = 1;
+constexpr float markerBeatSeconds = 1;
+constexpr Vec2 markerPunch{0.3f};
+
+constexpr std::array boosterChoices{Pref::isBurnResistSelected, Pref::isCandiesSelected,
+                                    Pref::isCupCakeSelected, Pref::isFastCookingSelected,
+                                    Pref::isDoubleProfitSelected};
+constexpr std::array tipsOnArrival{
+    Pref::canShowLifeTutorial, Pref::CanShowFirstMedalMissingTutorial, Pref::canShowMedalTutorial};
+
+int winsOf(int level) {
+    return LevelProgress::state(GameData::FirstRestaurantIndex, level);
+}
+
+bool isBackFromLevelWithNoTipDue() {
+    return !prefs().isSet(Pref::FromMainMenu) && prefs().isSet(Pref::FirstTimeOnLevelScreen) &&
+           std::ranges::none_of(tipsOnArrival, [](Pref::Key flag) { return prefs().isSet(flag); });
+}
+
+} // namespace
+
+Routine ResSceneControler::arrive() {
+    offerWelcomeGifts();
+    Testingbtn1->setActive(GameTimeManager::instance->testing);
+    Testingbtn2->setActive(GameTimeManager::instance->testing);
+    AudioController::playMusic(Sound::MainMenu);
+    start(enableChallengeButton());
+    start(CheckTimeAfterWait());
+    for (const Pref::Key choice : boosterChoices) prefs().setFlag(choice, false);
+    prefs().setFlag(Pref::isTimerStopped, false);
+    openRestaurants();
+
+    // The tips of the map choose theirs after the first of these.
+    AWAIT(Wait::endOfFrame());
+    AWAIT(Wait::endOfFrame());
+    openFirstPopup();
+    start(markCollectableAchievements());
+    if (!prefs().isSet(Pref::FirstTimePlay, true)) {
+        after(Wait::seconds(secondsBeforeDailyReward), [this] { offerDailyReward(); });
+    }
+}
+
+void ResSceneControler::offerWelcomeGifts() {
+    if (winsOf(firstGiftLevel) > 0 && prefs().getInt(giftClaimed[0]) != 1)
+        welcomeGift->setActive(true);
+    if (winsOf(secondGiftLevel) > 0 && prefs().getInt(giftClaimed[1]) != 1)
+        welcomeGift2->setActive(true);
+}
+
+void ResSceneControler::openRestaurants() {
+    lUR = LevelProgress::latestRestaurant();
+    lURIndex = GameData::positionOf(lUR);
+    if (resID == -1) resID = lUR;
+    resIndex = lURIndex;
+
+    for (const auto& button : restaurants) {
+        const int position = GameData::positionOf(button->restaurantNumber);
+        if (position <= lURIndex) button->UnlockIt();
+        if (position == lURIndex + 1) button->EnableNewResIndicator();
+    }
+    buttonOf(lUR)->markAsLatest();
+    worldView->centreOn(*buttonOf(lUR)->object());
+}
+
+void ResSceneControler::openFirstPopup() {
+    if (prefs().isSet(Pref::NewResUnlocked)) {
+        madelInfoPopup->setActive(true);
+    } else if (prefs().isSet(Pref::HasGameEnded) && !prefs().isSet(Pref::EndGamePopupDisplayed)) {
+        Log::info("Congratz! you finished the game.");
+        Scene::instantiate(congratsPopup, canvas);
+    } else if (isBackFromLevelWithNoTipDue() && !ShowAchievementTutorial() &&
+               winsOf(listReopensAfterLevel) > 0) {
+        OpenLastRes();
+        if (MedilManger* keys = MedilManger::instace; keys && !keys->Is_newLevel)
+            keys->RePlayMedelLevel = false;
+    }
+}
+
+bool ResSceneControler::ShowAchievementTutorial() {
+    const bool isDue = !TutorialLevelScreen::isTutorialActive &&
+                       prefs().getInt(Pref::LastWonLevel) != 1 &&
+                       AchievementPopup::CollectableAchievements > 0 &&
+                       !prefs().isSet(Pref::AchievementTutorial) &&
+                       winsOf(achievementTipLevel) >= achievementTipWins;
+    if (isDue) TutorialLevelScreen::Instance->ShowThisTutorial(MapTip::Achievement);
+    return isDue && TutorialLevelScreen::isAchievTutorialActive;
+}
+
+void ResSceneControler::offerDailyReward() {
+    // On a new day, the calendar comes in its turn among that day's popups.
+    if (!prefs().isSet(Pref::CanReciveDailyReward) || TutorialLevelScreen::isTutorialActive ||
+        prefs().getInt(Pref::qq) <= titleVisitsBeforeDailyReward ||
+        prefs().getInt(Pref::newday) == 1) {
+        return;
+    }
+    isDailyRewardActive = true;
+    DailyRewardPopup->setActive(true);
+}
+
+Routine ResSceneControler::markCollectableAchievements() {
+    const Ref<SceneObject> onButton = AchievementIndication.at(0);
+    const Ref<SceneObject> onMenu = AchievementIndication.at(1);
+    while (true) {
+        const bool canCollect = AchievementPopup::CollectableAchievements > 0;
+        onButton->setActive(canCollect);
+        onMenu->setActive(canCollect);
+        AWAIT(Wait::seconds(markerBeatSeconds));
+        if (!canCollect) continue;
+        Tween::punchScale(onButton, markerPunch, markerBeatSeconds);
+        if (!OH->OptionsShown) Tween::punchScale(onMenu, markerPunch, markerBeatSeconds);
+    }
+}
+
+} // namespace skillet

@@ -1,0 +1,94 @@
+#include "tutorials/map/TipSpotlight.h"
+
+#include "engine/draw/Text.h"
+
+#include <algorithm>
+
+namespace skillet {
+namespace {
+
+/// Above every popup, so that none can cover the control, and below this overlay.
+constexpr int litOrder = 1990;
+
+// Of the hole's picture, in its own pixels.
+constexpr float clearDiameter = 174;
+constexpr float softEdge = 41;
+
+// In interface units.
+constexpr float holePadding = 12;
+constexpr float largestRoundHole = 150;
+constexpr float handReach = 125;
+constexpr float messageGap = 30;
+constexpr float screenMargin = 24;
+
+/// Where the fingertip rests, as a share of the control's size from its middle.
+constexpr Vec2 fingertip{0.16f, -0.2f};
+
+} // namespace
+
+void TipSpotlight::describe(Fields& fields) {
+    REQUIRED(hole);
+    REQUIRED(hand);
+    REQUIRED(messageBox);
+    REQUIRED(messageText);
+}
+
+void TipSpotlight::block() {
+    hide();
+    object()->setActive(true);
+}
+
+void TipSpotlight::shineOn(SceneObject* target, std::string_view message) {
+    block();
+    control = target;
+    controlsOwnOrder = std::exchange(control->order, litOrder);
+    messageText->text = message;
+    hole->setActive(true);
+    hand->setActive(true);
+    messageBox->setActive(!message.empty());
+    onLateUpdate();
+}
+
+void TipSpotlight::hide() {
+    if (control) control->order = controlsOwnOrder;
+    control = {};
+    for (const auto& part : {hole, hand, messageBox}) part->setActive(false);
+    object()->setActive(false);
+}
+
+void TipSpotlight::onLateUpdate() {
+    if (!control) return;
+    const Rect lit =
+        (object()->worldTransform().inverse() * control->worldTransform()).bounds(control->rect());
+    placeHole(lit);
+    placeHand(lit);
+    placeMessage(lit);
+}
+
+void TipSpotlight::placeHole(const Rect& lit) {
+    const Vec2 clear = lit.size() + 2 * holePadding;
+    const float cornerScale = std::min({clear.x, clear.y, largestRoundHole}) / clearDiameter;
+    hole->position = lit.centre();
+    hole->size = clear + 2 * softEdge * cornerScale;
+    hole->get<Image>()->sliceScale = cornerScale;
+}
+
+void TipSpotlight::placeHand(const Rect& lit) {
+    // It comes from the lower right, unless the screen ends there.
+    const Rect screen = object()->rect();
+    const Vec2 mirror{lit.centre().x + handReach > screen.max.x ? -1 : 1,
+                      lit.centre().y - handReach < screen.min.y ? -1 : 1};
+    hand->scale = mirror;
+    hand->position = lit.centre() + lit.size() * fingertip * mirror;
+}
+
+void TipSpotlight::placeMessage(const Rect& lit) {
+    const Vec2 half = messageBox->size / 2.f;
+    const float above = lit.max.y + messageGap + half.y;
+    const float below = lit.min.y - handReach + messageGap - half.y;
+    const Vec2 room = object()->rect().max - half - screenMargin;
+    messageBox->position =
+        glm::clamp(Vec2{lit.centre().x, above <= room.y ? above : below}, -room, room);
+}
+
+} // namespace skillet
