@@ -68,8 +68,12 @@ void TipSpotlight::onLateUpdate() {
 void TipSpotlight::placeHole(const Rect& lit) {
     const Vec2 clear = lit.size() + 2 * holePadding;
     const float cornerScale = std::min({clear.x, clear.y, largestRoundHole}) / clearDiameter;
-    hole->position = lit.centre();
-    hole->size = clear + 2 * softEdge * cornerScale;
+    // Whole pixels, or a seam would show between the hole and the shades around it.
+    const Transform toWorld = object()->worldTransform();
+    const float pixel = 1 / (Screen::worldToScreen(toWorld.apply({1, 0})).x -
+                             Screen::worldToScreen(toWorld.origin).x);
+    hole->position = glm::round(lit.centre() / pixel) * pixel;
+    hole->size = glm::round((clear / 2.f + softEdge * cornerScale) / pixel) * 2.f * pixel;
     hole->get<Image>()->sliceScale = cornerScale;
 }
 

@@ -52,9 +52,9 @@ void TutorialLevelScreen::describe(Fields& fields) {
     REQUIRED(achivementBtnObj);
     REQUIRED(challengeBtn);
     REQUIRED(boosterSlots);
-    FIELD(upgd1);
-    FIELD(upgd2);
-    FIELD(upgradeBtnObj);
+    REQUIRED(upgd1);
+    REQUIRED(upgd2);
+    REQUIRED(upgradeBtnObj);
     OPERATION(onChalkButton);
     OPERATION(onTutorialImageButton);
 }
