@@ -1,0 +1,152 @@
+// Locks, reveals, tutorials and the ways of single kitchens.
+#include "core/GameData.h"
+#include "core/SharedPreferences.h"
+#include "engine/draw/Image.h"
+#include "level/TextTutorial.h"
+#include "support/CookingTest.h"
+
+namespace skillet {
+namespace {
+
+using Keys = SharedPreferences;
+using enum Course;
+using CookingRules = CookingTest;
+
+/// Stands in for a restaurant's tips, and shows whichever it is told to.
+class ScriptedTips : public TextTutorial {
+public:
+    ScriptedTips(int restaurant, int firstTip) {
+        becomeTutorialOf(restaurant);
+        isTutorialActive = true;
+        tutorialID = firstTip;
+    }
+    void ShowThisTutorial(int id) override { tutorialID = id; }
+    void DisableAll() override { isTutorialActive = false; }
+};
+
+TEST_F(CookingRules, AFirstLevelOffersOnlyWhatIsOpen) {
+    open({2, 0}, {"D"});
+    EXPECT_TRUE(game->canTap("Cooking/MD1"));
+    for (const char* locked : {"Cooking/MD2", "Cooking/AD1", "EntreeSupply", "readyP2", "readyP4"})
+        EXPECT_FALSE(game->canTap(locked)) << locked;
+    EXPECT_FALSE(game->see("Cover3_1"));
+    EXPECT_TRUE(game->see("Cover3_2"));
+
+    startCooking(Main);
+    EXPECT_FALSE(supply(MainItem)->canAct());
+    press(supply(MainItem));
+    EXPECT_EQ(MainGameController::mainIngredientsInfo[2].CurrentCount, 1);
+}
+
+TEST_F(CookingRules, AReplayOfAnEarlyLevelKeepsEverythingReached) {
+    for (const int restaurant : {2, 4, 7, 6}) {
+        SCOPED_TRACE(restaurant);
+        launch();
+        writeProgress(lastLevel(restaurant));
+        startLevel(*game, {restaurant, 1});
+        takeOver({"D"});
+        for (const char* dish : restaurant == 6 ? std::vector{"MD3D4"} : std::vector{"MD2", "AD1"}) {
+            make(dish);
+            EXPECT_EQ(plate(courseOfDish(dish))->productCode(), dish);
+        }
+    }
+}
+
+TEST_F(CookingRules, ANewToppingIsRevealedOnce) {
+    const LevelChoice bringsStrawberry{6, 2};
+    open(bringsStrawberry, {"D"}, {{"r6Dressing1Enabled", "false"}, {"r6Dressing2Enabled", "false"}});
+    EXPECT_TRUE(game->runUntil([] { return Scene::find("RevealBurst(copy)") != nullptr; }, 2));
+    EXPECT_TRUE(prefs().isSet("r6Dressing2Enabled"));
+    EXPECT_FALSE(prefs().isSet("r6Dressing1Enabled"));
+    EXPECT_TRUE(game->canTap("Cooking/MD3"));
+    EXPECT_FALSE(game->canTap("Cooking/MD2"));
+
+    startLevel(*game, bringsStrawberry);
+    game->run(4);
+    EXPECT_FALSE(Scene::find("RevealBurst(copy)"));
+    EXPECT_TRUE(game->canTap("Cooking/MD3"));
+}
+
+TEST_F(CookingRules, CookedFoodWaitsForItsBaseAndAWaffleForItsIceCream) {
+    open(lastLevel(0), {"D"});
+    const auto patty = startCooking(Main);
+    awaitState(patty, State::Cooked);
+    press(patty);
+    EXPECT_EQ(patty->state(), State::Cooked);
+
+    open(lastLevel(8), {"M"});
+    awaitOrder("M");
+    EXPECT_FALSE(supply(MainBase)->canAct());
+    const auto waffle = startCooking(Main);
+    awaitState(waffle, State::Cooked);
+    press(waffle);
+    press(Scene::find("Cooking/MD1"));
+    press(plate(Main));
+    EXPECT_EQ(plate(Main)->stage(), PlateStage::NeedsTopping);
+    EXPECT_EQ(plate(Main)->productCode(), "M");
+}
+
+TEST_F(CookingRules, TwoDressingsInEitherOrderMakeOneDish) {
+    for (const int restaurant : {1, 7, 2}) {
+        open(lastLevel(restaurant), {"MD1D2"});
+        awaitOrder("MD1D2");
+        make("MD2D1");
+        press(plate(Main));
+        EXPECT_GT(MainGameController::moneyMade, 0) << restaurant;
+    }
+}
+
+TEST_F(CookingRules, TipsLetOnlyTheStationThatTheyAskForActAndHoldBurningBack) {
+    open(lastLevel(4), {"M"}, {{"isResTutorialCompleted4", "false"}});
+    awaitOrder("M");
+    ScriptedTips tips(4, 1);
+    EXPECT_FALSE(startCooking(Main));
+    press(supply(MainBase));
+    const auto item = startCooking(Main);
+    EXPECT_EQ(tips.tutorialID, 3);
+    game->run(30);
+    EXPECT_EQ(item->state(), State::Cooked);
+    press(item);
+    EXPECT_EQ(tips.tutorialID, 5);
+    press(Scene::find("Cooking/MD1"));
+    EXPECT_EQ(plate(Main)->productCode(), "M");
+    press(plate(Main));
+    EXPECT_FALSE(tips.isTutorialActive);
+    EXPECT_TRUE(prefs().isSet("isResTutorialCompleted4"));
+}
+
+TEST_F(CookingRules, ADirectedTutorialWorksTheStationsWhileTapsDoNot) {
+    open(lastLevel(6), {"D"});
+    level().isNewTutFinished = false;
+    EXPECT_FALSE(startCooking(Main));
+    supply(MainItem)->PlaceIngredient();
+    const auto item = stove(Main)->item();
+    EXPECT_NEAR(awaitState(item, State::Cooked), 1, 0.1f);
+    press(item);
+    game->run(30);
+    EXPECT_EQ(item->state(), State::Cooked);
+}
+
+TEST_F(CookingRules, ACakeBakesBehindAShutDoor) {
+    open(lastLevel(1), {"D"});
+    const auto cake = startCooking(Main);
+    EXPECT_TRUE(game->see("Stove3_1/LidShut") && game->see("Stove3_1/Fire"));
+    awaitState(cake, State::Cooked);
+    EXPECT_FALSE(game->see("Stove3_1/LidShut") || game->see("Stove3_1/Fire"));
+}
+
+TEST_F(CookingRules, TheBinDarkensWhileAnyTrackedObjectIsNear) {
+    open(lastLevel(8), {"D"});
+    const auto near = supply(MainItem)->object();
+    near->tag = supply(EntreeItem)->object()->tag = "ingredient";
+    const auto bin = Scene::instantiate(Scene::findWithTag("trashbin").get());
+    bin->setWorldPosition(near->worldPosition());
+    game->step(2);
+    EXPECT_NE(bin->get<Sprite>()->color, Color{});
+    bin->position.y += 2;
+    game->step();
+    EXPECT_EQ(bin->get<Sprite>()->color, Color{});
+}
+
+} // namespace
+} // namespace skillet
