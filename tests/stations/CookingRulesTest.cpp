@@ -29,8 +29,8 @@ TEST_F(CookingRules, AFirstLevelOffersOnlyWhatIsOpen) {
     EXPECT_TRUE(game->canTap("Cooking/MD1"));
     for (const char* locked : {"Cooking/MD2", "Cooking/AD1", "EntreeSupply", "readyP2", "readyP4"})
         EXPECT_FALSE(game->canTap(locked)) << locked;
-    EXPECT_FALSE(game->see("Cover3_1"));
-    EXPECT_TRUE(game->see("Cover3_2"));
+    EXPECT_FALSE(game->see("Cover3_1/Lid"));
+    EXPECT_TRUE(game->see("Cover3_2/Lid"));
 
     startCooking(Main);
     EXPECT_FALSE(supply(MainItem)->canAct());
@@ -45,7 +45,8 @@ TEST_F(CookingRules, AReplayOfAnEarlyLevelKeepsEverythingReached) {
         writeProgress(lastLevel(restaurant));
         startLevel(*game, {restaurant, 1});
         takeOver({"D"});
-        for (const char* dish : restaurant == 6 ? std::vector{"MD3D4"} : std::vector{"MD2", "AD1"}) {
+        for (const char* dish :
+             restaurant == 6 ? std::vector{"MD3D4"} : std::vector{"MD2", "AD1"}) {
             make(dish);
             EXPECT_EQ(plate(courseOfDish(dish))->productCode(), dish);
         }
@@ -54,7 +55,8 @@ TEST_F(CookingRules, AReplayOfAnEarlyLevelKeepsEverythingReached) {
 
 TEST_F(CookingRules, ANewToppingIsRevealedOnce) {
     const LevelChoice bringsStrawberry{6, 2};
-    open(bringsStrawberry, {"D"}, {{"r6Dressing1Enabled", "false"}, {"r6Dressing2Enabled", "false"}});
+    open(bringsStrawberry, {"D"},
+         {{"r6Dressing1Enabled", "false"}, {"r6Dressing2Enabled", "false"}});
     EXPECT_TRUE(game->runUntil([] { return Scene::find("RevealBurst(copy)") != nullptr; }, 2));
     EXPECT_TRUE(prefs().isSet("r6Dressing2Enabled"));
     EXPECT_FALSE(prefs().isSet("r6Dressing1Enabled"));

@@ -30,6 +30,8 @@ void PrintTo(const Menu& menu, std::ostream* out) {
     *out << menu.folder;
 }
 
+/// The restaurants that charge for the base of their main dish.
+const std::set<int> basesCost{5, 7, 4, 2};
 const Codes twoAndTwo{"M", "MD1", "MD2", "MD1D2", "A", "AD1", "AD2", "AD1D2"};
 const Codes twoAndOne{"M", "MD1", "MD2", "MD1D2", "A", "AD1"};
 
@@ -68,10 +70,12 @@ protected:
             const auto code = parse<ItemCode>(name);
             const auto* item = GameData::restaurantAt(position).kitchenUpgrades.find(code);
             if (!item) return 0;
-            return item->effect(UpgradeEffect::price)->Levels.at(GameData::upgradeLevel(code, position));
+            return item->effect(UpgradeEffect::price)
+                ->Levels.at(GameData::upgradeLevel(code, position));
         };
         const std::string letter = dish.substr(0, 1);
-        int sum = price(letter);
+        int sum = price(letter) +
+                  (letter == "M" && basesCost.contains(menu().restaurant) ? price("IM") : 0);
         for (std::size_t i = 1; i < dish.size(); i += 2) sum += price(letter + dish.substr(i, 2));
         return sum;
     }
@@ -103,7 +107,8 @@ TEST_P(EveryKitchen, DressingsMakeTheMenuAndNothingElse) {
     for (const Course course : courses()) makeable.emplace(letterOf(course));
     for (int round = 0; round < 4; ++round) {
         for (const auto& dressing : Scene::findComponents<DressingTapHandler>()) {
-            for (const std::string& dish : std::set(makeable)) makeable.insert(dressing->dressed(dish));
+            for (const std::string& dish : std::set(makeable))
+                makeable.insert(dressing->dressed(dish));
         }
     }
     makeable.erase("");
@@ -119,7 +124,8 @@ TEST_P(EveryKitchen, FoodBurnsAndGoesWithTwoQuickTapsOnly) {
         EXPECT_FALSE(game->tryTap(item->object()));
         EXPECT_TRUE(game->see("Cooking/Ring"));
         EXPECT_NEAR(awaitState(item, State::Cooked),
-                    course == Course::Main ? GameData::MainPreprTime : GameData::AptzrPrepTime, fewFrames);
+                    course == Course::Main ? GameData::MainPreprTime : GameData::AptzrPrepTime,
+                    fewFrames);
         looks.insert(foodLook(course));
         EXPECT_NEAR(awaitState(item, State::Burned), menu().burnSeconds, fewFrames);
         looks.insert(foodLook(course));
@@ -139,7 +145,9 @@ TEST_P(EveryKitchen, FoodBurnsAndGoesWithTwoQuickTapsOnly) {
         game->tapAt(spot);
         game->tapAt(spot);
         EXPECT_EQ(prefs().getInt(Keys::TrashedDishes), burned);
-        EXPECT_EQ(MainGameController::mainIngredientsInfo.at(course == Course::Main ? 2 : 3).CurrentCount, 0);
+        EXPECT_EQ(
+            MainGameController::mainIngredientsInfo.at(course == Course::Main ? 2 : 3).CurrentCount,
+            0);
         EXPECT_TRUE(plate(course)->isEmpty());
     }
     const auto next = startCooking(Course::Main);
@@ -226,14 +234,16 @@ TEST_P(EveryKitchen, EveryBoughtStoveAndPlateCanBeFilledAndReachedOnPhoneAndTabl
             ASSERT_TRUE(sighting && sighting->tappable) << area->object()->path();
             for (const Sighting& other : seen) {
                 const Vec2 shared = sighting->rect.intersection(other.rect).size();
-                EXPECT_LT(std::min(shared.x, shared.y), 4) << area->object()->path() << other.object->path();
+                EXPECT_LT(std::min(shared.x, shared.y), 4)
+                    << area->object()->path() << other.object->path();
             }
             seen.push_back(*sighting);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryKitchen, ::testing::ValuesIn(menus), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryKitchen, ::testing::ValuesIn(menus),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace skillet
