@@ -20,8 +20,11 @@ public:
 
 private:
     void onEnable() override;
+    void onUpdate() override;
 
     Ref<SceneObject> saveMessage;
+    /// The message's panel, while it stands aside for the stove to be seen.
+    Ref<SceneObject> movedPanel;
 };
 
 } // namespace skillet
