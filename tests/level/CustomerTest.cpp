@@ -72,6 +72,8 @@ TEST_F(CustomerTest, ServedCustomerPaysForEachItemLikesAndLeavesCoins) {
         << "waits for the flights";
     game->run(0.8f);
     EXPECT_TRUE(game->see("CoinPile/Coin1"));
+    EXPECT_NEAR(customer->object()->worldPosition().y, customer->destination.y, 0.26f)
+        << "walks behind the counter";
     EXPECT_TRUE(game->runUntil([&] { return !customer->object()->isActive(); }, 4));
 }
 

@@ -3,7 +3,6 @@
 #include "core/GameData.h"
 #include "core/SharedPreferences.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "level/MainGameController.h"
 #include "level/boosters/FallingCandy.h"
 #include "level/customers/CustomerAnimation.h"
@@ -34,7 +33,6 @@ void CustomerController::describe(Fields& fields) {
     REQUIRED(BlackImg);
     REQUIRED(LikeIconOnPatienceBar);
     REQUIRED(arms);
-    REQUIRED(figure);
     FIELD(mySeat);
     FIELD(isTC);
     FIELD(isT1);
@@ -75,14 +73,17 @@ void CustomerController::onEnable() {
     patienceBar->show(1);
     creationTime = Time::now();
     timeVariance = Random::range(0.f, 1.f);
-    object()->name = fmt::format("Customer_{}", Random::range(lowestNameNumber, highestNameNumber + 1));
+    object()->name =
+        fmt::format("Customer_{}", Random::range(lowestNameNumber, highestNameNumber + 1));
 
     isOnSeat = isScripted();
+    if (isOnSeat) destination = startingPosition;
     setWalking(!isOnSeat);
     requestBubble->setActive(isOnSeat);
 
     customerOrder.clear();
-    if (isT1) customerOrder.emplace_back(firstTutorialDish.at(MainGameController::Instance->resIndex));
+    if (isT1)
+        customerOrder.emplace_back(firstTutorialDish.at(MainGameController::Instance->resIndex));
     if (isT3) customerOrder = {"D", "M", "MD1"};
     DisplayCustomerOrder();
 }
@@ -128,7 +129,8 @@ bool CustomerController::isPatienceHeld() const {
 }
 
 void CustomerController::stopCandyRain() {
-    if (const Ref<FallingCandyMain> rain = object()->get<FallingCandyMain>()) rain->setEnabled(false);
+    if (const Ref<FallingCandyMain> rain = object()->get<FallingCandyMain>())
+        rain->setEnabled(false);
 }
 
 } // namespace skillet

@@ -8,7 +8,6 @@
 namespace skillet {
 
 class Animator;
-class CanvasGroup;
 class CustomerAnimation;
 class OrderHolder;
 class PatienceMeter;
@@ -110,8 +109,6 @@ private:
     Ref<Animator> LikeIconOnPatienceBar;
     /// Rest on the counter, so they are shown only while the customer stands still.
     Ref<SceneObject> arms;
-    /// Fades at the doors, which a very wide screen can see.
-    Ref<CanvasGroup> figure;
 
     Ref<CustomerAnimation> animation;
     Vec2 startingPosition{0};

@@ -3,7 +3,6 @@
 #include "core/SharedPreferences.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "level/DirectedTutorial.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
@@ -27,9 +26,8 @@ using Keys = SharedPreferences;
 constexpr float speed = 6;
 constexpr float bobHeight = 0.125f;
 constexpr float bobRadiansPerSecond = 10;
-constexpr float entranceX = -11;
 constexpr float exitX = 12;
-constexpr float doorFadeWidth = 0.6f;
+constexpr float halfWidth = 1.5f;
 constexpr float drinkCustomerCueX = 7;
 
 constexpr float patienceLostPerSecond = 1.2f;
@@ -83,15 +81,14 @@ void CustomerController::setWalking(bool walking) {
     // Those who walk pass behind those who are seated.
     object()->order = walking ? seatedOrder - 1 : seatedOrder;
     arms->setActive(!walking);
-    figure->alpha = 1;
 }
 
 void CustomerController::walkOneStep(float unitsPerSecond) {
     const float x = object()->worldPosition().x + unitsPerSecond * Time::delta();
-    // Everybody starts at the height of a seat. Above that the body would lift off the counter.
-    const float bob = bobHeight * std::sin(bobRadiansPerSecond * (Time::now() + timeVariance));
-    object()->setWorldPosition({x, startingPosition.y - bobHeight + bob});
-    figure->alpha = std::clamp(std::min(x - entranceX, exitX - x) / doorFadeWidth, 0.f, 1.f);
+    // The bob stays below the seated height, so that the body's lower edge never clears the
+    // counter.
+    const float bob = std::sin(bobRadiansPerSecond * (Time::now() + timeVariance)) - 1;
+    object()->setWorldPosition({x, destination.y + bobHeight * bob});
 }
 
 Routine CustomerController::PatienceBar() {
@@ -173,7 +170,8 @@ void CustomerController::CheckCustomerCoins() const {
 Routine CustomerController::walkOut() {
     setWalking(true);
     bool cuesDrinkCustomer = isT1;
-    while (object()->worldPosition().x < exitX) {
+    const float outOfSight = std::max(exitX, Screen::visibleWorld().max.x + halfWidth);
+    while (object()->worldPosition().x < outOfSight) {
         walkOneStep(forceing ? speed / 2 : speed);
         if (object()->worldPosition().x >= drinkCustomerCueX &&
             std::exchange(cuesDrinkCustomer, false))

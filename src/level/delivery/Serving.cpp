@@ -24,7 +24,9 @@ void Serving::check() const {
         throw ValueError("comboEffects must name one effect for each seat");
 }
 
-bool Serving::hasCustomers() { return Scene::findWithTag("customer") != nullptr; }
+bool Serving::hasCustomers() {
+    return Scene::findWithTag("customer") != nullptr;
+}
 
 Ref<CustomerController> Serving::chooseCustomer(std::string_view code) {
     Ref<CustomerController> first;
@@ -51,16 +53,13 @@ bool Serving::serveSide(CustomerController& customer, Vec2 from) {
     return instance->send(customer, "S", from);
 }
 
-void Serving::settleCombo() {
-    if (instance) instance->combo->settle();
-}
-
 bool Serving::send(CustomerController& customer, std::string_view code, Vec2 from) {
     if (combo->CheckCombo()) comboEffects.at(customer.mySeat)->PlayAnim(combo->comboItemsCount);
 
     const Ref<DeliveryPlateTarget> icon = customer.CustomerOrderHolder->claim(code);
     if (!icon) return false;
-    const auto flight = std::ranges::find_if(flights, [](const DeliveryHandler* each) { return each->isFree(); });
+    const auto flight =
+        std::ranges::find_if(flights, [](const DeliveryHandler* each) { return each->isFree(); });
     if (flight == flights.end()) {
         // A leaving customer waits for this icon, so it must close even without a flight.
         icon->close();

@@ -30,9 +30,6 @@ public:
     static bool serveDrink(CustomerController& customer, Vec2 from);
     static bool serveSide(CustomerController& customer, Vec2 from);
 
-    /// Ends the running combo series and pays its bonus now. Call it before judging the level.
-    static void settleCombo();
-
     void describe(Fields& fields) override;
     void check() const override;
 
