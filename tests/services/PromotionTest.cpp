@@ -1,3 +1,4 @@
+#include "harness/Progress.h"
 #include "platform/DataFolder.h"
 #include "services/promotion/CustomAdPopup.h"
 #include "services/promotion/CustomeAdDownloader.h"
@@ -85,6 +86,22 @@ TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVers
     ASSERT_TRUE(isReadyNextRun());
     EXPECT_EQ(server.requestsFor("/picture"), 3);
     EXPECT_EQ(prefs().getFloat("adVersion1"), 1.5f);
+}
+
+TEST_F(PromotionTest, TheMapGetsItsButtonOnceAnAdIsReady) {
+    publish(ad(1, ""));
+    writeProgress({.restaurant = 6, .level = 4});
+    prefs().setInt("newday", 0);
+    game->openScene("LevelsLayer");
+    game->tap("LevelList/Close");
+    EXPECT_FALSE(game->see("MoreGames/Open"));
+
+    game->run(30);
+    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    game->tap("RelaxCorner/Close"); // it opens by itself on an idle map
+    game->tap("MoreGames/Open");
+    game->step();
+    EXPECT_TRUE(game->see("Promotion/Framed"));
 }
 
 TEST_F(PromotionTest, TheCacheSurvivesBadAnswersAndADamagedFileCountsAsMissing) {

@@ -15,6 +15,13 @@ protected:
         prefs().setInt("diamondsCount", gemCount);
         game->run(1);
     }
+    void visitMap() {
+        launch();
+        writeProgress({.restaurant = 6, .level = 4});
+        prefs().setInt("newday", 0);
+        game->openScene("LevelsLayer");
+        game->tap("LevelList/Close");
+    }
     void watchVideo() {
         ASSERT_TRUE(game->runUntil([&] { return !game->see("Waiting/Spinner"); }));
     }
@@ -87,6 +94,33 @@ TEST_F(ShopTest, TheGemsPopupOfALevelClosesAfterItsVideoOrLeadsToTheShop) {
     Scene::instantiate(PopupReferences::instance->BuyGemsPopup);
     game->tap("BuyGems/Shop");
     EXPECT_TRUE(game->runUntil([&] { return game->canTap("Store/FreeGems/Watch"); }, 2));
+}
+
+TEST_F(ShopTest, TheMapsShopOpensAgainForAPlayerWhoIsShortOfCoins) {
+    visitMap();
+    game->tap("RightButtons/Shop");
+    game->tap("Store/GuideTab");
+    game->tap("Store/BG/Close");
+    game->run(1);
+    EXPECT_FALSE(game->see("Store/GuideTab"));
+
+    BuyCoinsPop::open(BuyCoinsPop::lacksCoins, Scene::find("Canvas"));
+    game->tap("NotEnough/OK");
+    EXPECT_TRUE(game->runUntil([&] { return game->canTap("Store/Gems/FreeCoins/Watch"); }, 2));
+}
+
+TEST_F(ShopTest, TheMapsFreeGemsButtonOffersAVideoUnlessAReturnerRewardWaits) {
+    visitMap();
+    const int before = gems();
+    game->tap("RightButtons/FreeGems");
+    game->tap("FreeGemsOffer/Watch");
+    watchVideo();
+    EXPECT_EQ(gems(), before + 5);
+    game->tap("DoubleReward/Close");
+
+    prefs().setFlag("CanGiveReturnerReward");
+    game->tap("RightButtons/FreeGems");
+    EXPECT_TRUE(Scene::find("ReturnerRewardPopup")->isActiveInScene());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace skillet {
 
 void FreeGemsButton::describe(Fields& fields) {
-    REQUIRED(returnerRewardPopup);
+    FIELD(returnerRewardPopup);
     REQUIRED(WVTGGpopup);
     OPERATION(FreeGemsBtnClicked);
     OPERATION(Watch);
