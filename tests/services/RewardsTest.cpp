@@ -1,0 +1,131 @@
+#include "frontend/map/ResSceneControler.h"
+#include "services/ads/AdsHandler.h"
+#include "support/RewardTest.h"
+
+namespace skillet {
+namespace {
+
+using ClaimTest = RewardTest;
+using NewDayTest = RewardTest;
+using RelaxCornerTest = RewardTest;
+
+TEST_F(ClaimTest, AVideoDoublesTheReward) {
+    openMap({{"CanReciveDailyReward", "true"}, {"DailyRewardCounter", 3}, {"AutoServe", 0}});
+    show("DailyRewardPopup");
+    EXPECT_FALSE(game->canTap("Day2"));
+    game->tap("Day3");
+    EXPECT_EQ(prefs().getInt("AutoServe"), 0);
+    watchVideo("ClaimPopup/Double");
+    EXPECT_EQ(prefs().getInt("AutoServe"), 6);
+    game->relaunch();
+    EXPECT_EQ(prefs().getInt("AutoServe"), 6);
+}
+
+TEST_F(ClaimTest, QuittingBeforeTheClaimPaysItPlainly) {
+    openMap({{"CanReciveDailyReward", "true"}, {"DailyRewardCounter", 7}});
+    const int before = gems();
+    show("DailyRewardPopup");
+    game->tap("DailyRewardPopup/Claim");
+    game->relaunch();
+    game->run(1);
+    EXPECT_EQ(gems(), before + 200);
+    EXPECT_FALSE(prefs().isSet("CanReciveDailyReward"));
+}
+
+TEST_F(ClaimTest, AWelcomeGiftComesAgainUntilItIsClaimed) {
+    openMap({{"gifted2", 0}, {"l2set", 0}});
+    const int before = coins();
+    game->relaunch();
+    revisitMap();
+    game->tap("WelcomeGift2/Claim");
+    EXPECT_EQ(prefs().getInt("l2set"), 1);
+    EXPECT_TRUE(ResSceneControler::Instance->newLevelPopp->isActive());
+
+    revisitMap();
+    EXPECT_FALSE(game->see("WelcomeGift2/BG"));
+    EXPECT_EQ(coins(), before + 600);
+}
+
+TEST_F(ClaimTest, EachStandardVideoMayBeFollowedByOneForTwiceAsMuch) {
+    openMap();
+    const int before = gems();
+    for (int round = 1; round <= 2; ++round) {
+        AdsHandler::offer("gems", true);
+        AdsHandler::Instance->ShowRewardedAds();
+        finishVideo();
+        EXPECT_TRUE(game->showsText("Congrats! You got 5 Gem."));
+        watchVideo("DoubleReward/Watch");
+        EXPECT_FALSE(game->canTap("DoubleReward/Watch"));
+        game->tap("DoubleReward/Close");
+        game->run(1);
+        EXPECT_EQ(gems(), before + round * 15);
+    }
+}
+
+TEST_F(NewDayTest, TheReturnerAndTheCalendarLeadToTheLatestRestaurant) {
+    openMap({{"newday", 1}, {"CanGiveReturnerReward", "true"}, {"CanReciveDailyReward", "true"}});
+    game->tap("ReturnerRewardPopup/OK");
+    EXPECT_EQ(minutesOfUnlimitedLives(), 30);
+    game->tap("DailyRewardPopup/Close");
+    game->run(3);
+    EXPECT_EQ(prefs().getInt("newday"), 0);
+    EXPECT_TRUE(ResSceneControler::Instance->newLevelPopp->isActive());
+    EXPECT_TRUE(prefs().isSet("CanReciveDailyReward"));
+}
+
+TEST_F(NewDayTest, NothingOpensBeforeTheSecondWelcomeGift) {
+    openMap({{"newday", 1}, {"l2set", 0}, {"CanGiveReturnerReward", "true"}});
+    game->run(4);
+    EXPECT_FALSE(game->see("ReturnerRewardPopup/BG"));
+    EXPECT_EQ(prefs().getInt("newday"), 1);
+}
+
+TEST_F(RelaxCornerTest, PastTheTopTheRungsRepeatBackwardsUntilANewDay) {
+    openMap({{"rccounter", 5}});
+    for (const char* amount : {"0.25h", "20", "15", "1", "10", "0.25h"}) {
+        show("RelaxCorner");
+        watchVideo("RelaxCorner/Watch");
+        EXPECT_EQ(game->textOf("ClaimPopup/Only/Amount"), amount);
+        game->tap("ClaimPopup/Claim");
+    }
+    prefs().setFlag("resetRelaxCornerCounter");
+    show("RelaxCorner");
+    EXPECT_EQ(prefs().getInt("rccounter"), 0);
+}
+
+TEST_F(RelaxCornerTest, ItsVideosPayNoStandardRewardButTheNextOneElsewhereDoes) {
+    openMap({{"RewardType", "coin"}});
+    const int gemsBefore = gems();
+    const int coinsBefore = coins();
+    show("RelaxCorner");
+    watchVideo("RelaxCorner/Watch");
+    watchVideo("ClaimPopup/Double");
+    EXPECT_EQ(gems(), gemsBefore + 20);
+    EXPECT_EQ(coins(), coinsBefore);
+
+    show("RelaxCorner");
+    game->tap("RelaxCorner/Watch");
+    skipVideo();
+    game->tap("RelaxCorner/Close");
+    EXPECT_EQ(prefs().getInt("rccounter"), 1);
+    AdsHandler::Instance->ShowRewardedAds();
+    finishVideo();
+    EXPECT_EQ(coins(), coinsBefore + 50);
+}
+
+TEST_F(RelaxCornerTest, OpensAfterTwentyIdleSecondsAndThenRestsForTenMinutes) {
+    openMap();
+    const Ref<SceneObject> corner = Scene::find("Rewards")->find("RelaxCorner");
+    game->run(18);
+    game->tapAt({667, 2});
+    game->run(19.5f);
+    EXPECT_FALSE(corner->isActive());
+    game->tap("RelaxCorner/Close", 1.5f);
+    game->run(615);
+    EXPECT_FALSE(corner->isActive());
+    game->run(6);
+    EXPECT_TRUE(corner->isActive());
+}
+
+} // namespace
+} // namespace skillet
