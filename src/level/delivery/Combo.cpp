@@ -1,6 +1,7 @@
 #include "level/delivery/Combo.h"
 
 #include "engine/animation/Animator.h"
+#include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
 #include "level/MainGameController.h"
 
@@ -44,6 +45,8 @@ void Combo::CheckInc() const {
     const int bonus = coinsPerStep * (comboItemsCount - shortestSeries + 1);
     MainGameController::moneyMade += bonus;
     MainGameController::totalMoneyMade += bonus;
+    prefs().increment(SharedPreferences::AC_ErndTip, bonus);
+    prefs().increment(SharedPreferences::AC_tipCollect);
 }
 
 void Combo::FinishAnim() {
