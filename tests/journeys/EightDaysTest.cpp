@@ -58,19 +58,22 @@ protected:
 
 TEST_F(EightDaysTest, EveryRewardArrivesAndTheBalancesAddUp) {
     // The challenge of the first day asks for videos, and the eighth is the tenth day of play.
-    launch({.saved = {{"C_DayCount", 8}, {"AC_playDays", 3}, {"l2set", 1}, {"CanShowChallengeTut", "false"}}});
+    launch({.saved = {{"C_DayCount", 8},
+                      {"AC_playDays", 3},
+                      {"l2set", 1},
+                      {"CanShowChallengeTut", "false"}}});
     writeProgress({.restaurant = 6, .level = 12});
     arrive(0);
     expectedGems = gems();
     const int coinsAtFirst = coins();
     const int boostersAtFirst = boosters();
+    game->tap("LeftButtons/Daily");
 
     for (const int gemsOfTheDay : {50, 70, 0, 0, 75, 100, 200}) {
         game->tap("DailyRewardPopup/Claim");
         game->tap("ClaimPopup/Claim");
         expectedGems += gemsOfTheDay;
         if (gemsOfTheDay == 50) {
-            game->tap("LevelList/Close");
             climbTheRelaxLadder();
             winTheVideoChallenge();
         }
