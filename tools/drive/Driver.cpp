@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "autoplayer/Autoplayer.h"
 #include "engine/Services.h"
 #include "engine/content/Parse.h"
 #include "engine/scene/Scene.h"
@@ -44,8 +45,12 @@ private:
     std::string_view rest_;
 };
 
-Json sceneAnswer() { return {{"scene", Scene::name()}}; }
-Json textOrNull(const std::string& text) { return text.empty() ? Json() : Json(text); }
+Json sceneAnswer() {
+    return {{"scene", Scene::name()}};
+}
+Json textOrNull(const std::string& text) {
+    return text.empty() ? Json() : Json(text);
+}
 
 Json step(Simulation& game, Arguments& arguments) {
     const int frames = arguments.last<int>();
@@ -79,14 +84,17 @@ Json look(Simulation& /*game*/, Arguments& arguments) {
     Json objects = Json::array();
     for (const Sighting& seen : lookAtScreen()) {
         Json components = Json::array();
-        for (const auto& component : seen.object->components()) components.push_back(component->typeName());
+        for (const auto& component : seen.object->components())
+            components.push_back(component->typeName());
         const Vec2 corner = seen.rect.min;
         const Vec2 size = seen.rect.size();
         objects.push_back({{"path", seen.object->path()},
                            {"components", components},
                            {"sprite", textOrNull(seen.sprite)},
                            {"text", textOrNull(seen.text)},
-                           {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
+                           {"rect",
+                            {std::lround(corner.x), std::lround(corner.y), std::lround(size.x),
+                             std::lround(size.y)}},
                            {"tappable", seen.tappable}});
     }
     return {{"scene", Scene::name()}, {"timeScale", Time::scale()}, {"objects", objects}};
@@ -100,16 +108,21 @@ Json shot(Simulation& game, Arguments& arguments) {
 
 Json get(Simulation& /*game*/, Arguments& arguments) {
     const PreferenceValue* value = prefs().find(arguments.last());
-    return {{"value", value ? std::visit([](const auto& plain) { return Json(plain); }, *value) : Json()}};
+    return {{"value",
+             value ? std::visit([](const auto& plain) { return Json(plain); }, *value) : Json()}};
 }
 
 Json set(Simulation& game, Arguments& arguments) {
     const std::string key = arguments.next();
     const Json value = Json::parse(arguments.rest());
-    if (value.is_string()) prefs().setString(key, value.get<std::string>());
-    else if (value.is_number_integer()) prefs().setInt(key, parse<int>(value.dump()));
-    else if (value.is_number_float()) prefs().setFloat(key, parse<float>(value.dump()));
-    else throw ValueError("the value must be a number or a text");
+    if (value.is_string())
+        prefs().setString(key, value.get<std::string>());
+    else if (value.is_number_integer())
+        prefs().setInt(key, parse<int>(value.dump()));
+    else if (value.is_number_float())
+        prefs().setFloat(key, parse<float>(value.dump()));
+    else
+        throw ValueError("the value must be a number or a text");
     Arguments again(key);
     return get(game, again);
 }
@@ -127,7 +140,16 @@ Json level(Simulation& game, Arguments& arguments) {
     return sceneAnswer();
 }
 
-Json faults(Simulation& game, Arguments& /*arguments*/) { return {{"faults", game.faults()}}; }
+Json autoplay(Simulation& game, Arguments& arguments) {
+    const LevelReport report = Autoplayer(game, Skill::named(arguments.last())).play();
+    return {{"result", report.resultName()}, {"seconds", report.seconds},
+            {"taps", report.taps},           {"target", report.target},
+            {"reached", report.reached},     {"problems", report.problems}};
+}
+
+Json faults(Simulation& game, Arguments& /*arguments*/) {
+    return {{"faults", game.faults()}};
+}
 
 Json opened(Simulation& game, Arguments& /*arguments*/) {
     return {{"urls", game.opener.urls}, {"files", game.opener.files}};
@@ -144,8 +166,10 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"step", step}, {"tap", tap}, {"press", press}, {"drag", drag}, {"look", look}, {"shot", shot},
-    {"get", get}, {"set", set}, {"away", away}, {"level", level}, {"faults", faults}, {"opened", opened}, {"quit", quit},
+    {"step", step},     {"tap", tap},     {"press", press},       {"drag", drag},
+    {"look", look},     {"shot", shot},   {"get", get},           {"set", set},
+    {"away", away},     {"level", level}, {"autoplay", autoplay}, {"faults", faults},
+    {"opened", opened}, {"quit", quit},
 };
 
 } // namespace

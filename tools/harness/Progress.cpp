@@ -5,6 +5,7 @@
 #include "frontend/keys/MedilManger.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/map/ResSceneControler.h"
+#include "harness/PurchasePlan.h"
 #include "harness/Simulation.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
@@ -17,29 +18,32 @@ namespace {
 
 using Keys = SharedPreferences;
 
-/// How far through the levels that remain once it is on sale a player buys each upgrade.
-constexpr std::array<float, maxUpgradeLevel> upgradeShares{0.25f, 0.6f};
 constexpr int lastTip = 25;
 
 int checkedPosition(const LevelChoice& choice) {
     const int position = GameData::positionOf(choice.restaurant);
     if (position < 0) throw ValueError("there is no such restaurant");
-    if (choice.level < 0 || choice.level >= GameData::LevelsInRestaurants.at(position)) throw ValueError("there is no such level");
+    if (choice.level < 0 || choice.level >= GameData::LevelsInRestaurants.at(position))
+        throw ValueError("there is no such level");
     if (choice.tier < 0 || choice.tier >= Levels::tiers) throw ValueError("there is no such tier");
     return position;
 }
 
 void markIntroductionsSeen() {
-    for (const Keys::Key key : {Keys::DirectedGamePlay, Keys::isStoryFinished, Keys::FirstTimeOnLevelScreen,
-             Keys::isUpgradeTutCompleted, Keys::isPauseTutCompleted, Keys::AchievementTutorial, Keys::FirstDishBurned,
-             Keys::isLikesTutCompleted, Keys::Key{"NotAgainCall"}, Keys::Key{"NotAgainEver"}})
+    for (const Keys::Key key :
+         {Keys::DirectedGamePlay, Keys::isStoryFinished, Keys::FirstTimeOnLevelScreen,
+          Keys::isUpgradeTutCompleted, Keys::isPauseTutCompleted, Keys::AchievementTutorial,
+          Keys::FirstDishBurned, Keys::isLikesTutCompleted, Keys::Key{"NotAgainCall"},
+          Keys::Key{"NotAgainEver"}})
         prefs().setFlag(key);
-    for (const Keys::Key key : {Keys::FirstTimePlay, Keys::PolicyPopupApear, Keys::isTimerStopped}) prefs().setFlag(key, false);
+    for (const Keys::Key key : {Keys::FirstTimePlay, Keys::PolicyPopupApear, Keys::isTimerStopped})
+        prefs().setFlag(key, false);
     for (const Keys::Key key : {"tt", "comobotut"}) prefs().setInt(key, 1);
     for (const Keys::Key key : ResSceneControler::giftClaimed) prefs().setInt(key, 1);
     for (const Keys::Key key : Keys::TutLevelScreen) prefs().setFlag(key);
-    for (const Keys::Key prefix : {Keys::TutRes00, Keys::TutRes01, Keys::TutRes02, Keys::TutRes04, Keys::TutRes05,
-                                   Keys::TutRes06, Keys::TutRes07, Keys::TutRes08}) {
+    for (const Keys::Key prefix :
+         {Keys::TutRes00, Keys::TutRes01, Keys::TutRes02, Keys::TutRes04, Keys::TutRes05,
+          Keys::TutRes06, Keys::TutRes07, Keys::TutRes08}) {
         for (int tip = 1; tip <= lastTip; ++tip) prefs().setFlag(Keys::indexed(prefix, tip));
     }
     for (const int restaurant : GameData::restaurantUnlockOrder)
@@ -48,7 +52,8 @@ void markIntroductionsSeen() {
 
 void writeLevels(int reached, int tier) {
     for (int global = 0; global < GameData::totalLevels; ++global) {
-        const Restaurant& restaurant = GameData::restaurantAt(GameData::positionOfGlobalLevel(global));
+        const Restaurant& restaurant =
+            GameData::restaurantAt(GameData::positionOfGlobalLevel(global));
         const int level = GameData::levelInRestaurant(global);
         const int keyAt = restaurant.levels.at(level).KeyAtStar;
         int wins = global < reached ? keyAt : -1;
@@ -62,13 +67,17 @@ void writeLevels(int reached, int tier) {
     prefs().setInt(Keys::Keys, reached + (prefs().isSet(Keys::keyCollected(reached)) ? 1 : 0));
 }
 
+void setEveryUpgrade(int position, int upgradeLevel) {
+    for (const KitchenUpgradeInfo* item :
+         GameData::restaurantAt(position).kitchenUpgrades.forSale())
+        prefs().setInt(Keys::kitchenUpgrade(item->itemmNameInCode, position), upgradeLevel);
+}
+
 void writeUpgrades(int position, int level) {
-    const int levels = GameData::LevelsInRestaurants.at(position);
-    for (const KitchenUpgradeInfo* item : GameData::restaurantAt(position).kitchenUpgrades.forSale()) {
-        const int onSaleFrom = std::max(item->unlockAtLevel - 1, 0);
-        const float share = static_cast<float>(level - onSaleFrom) / static_cast<float>(levels - onSaleFrom);
-        const auto bought = std::ranges::count_if(upgradeShares, [share](float from) { return share >= from; });
-        prefs().setInt(Keys::kitchenUpgrade(item->itemmNameInCode, position), static_cast<int>(bought));
+    setEveryUpgrade(position, 0);
+    for (const Purchase& purchase : purchasePlan(GameData::restaurantUnlockOrder.at(position))) {
+        if (purchase.beforeLevel <= level)
+            prefs().setInt(Keys::kitchenUpgrade(purchase.item, position), purchase.upgradeLevel);
     }
 }
 
@@ -82,9 +91,23 @@ void writeProgress(const LevelChoice& choice) {
     prefs().setInt(Keys::latestUnlockedRestaurant, choice.restaurant);
 }
 
+void writeReplayProgress(const LevelChoice& choice) {
+    const int position = checkedPosition(choice);
+    const int last = GameData::restaurantPositions - 1;
+    writeProgress({GameData::restaurantUnlockOrder.at(last),
+                   GameData::LevelsInRestaurants.at(last) - 1, Levels::tiers - 1});
+    prefs().setInt(Keys::levelState(choice.restaurant, choice.level), choice.tier);
+    setEveryUpgrade(position, maxUpgradeLevel);
+}
+
+void removeUpgrades(int restaurant) {
+    setEveryUpgrade(checkedPosition({restaurant}), 0);
+}
+
 void startLevel(Simulation& game, const LevelChoice& choice) {
     const int position = checkedPosition(choice);
-    ResSceneControler::lUR = prefs().getInt(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex);
+    ResSceneControler::lUR =
+        prefs().getInt(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex);
     ResSceneControler::lURIndex = GameData::positionOf(ResSceneControler::lUR);
     ResSceneControler::resID = DataAutoGeneration::instance->resNumber = choice.restaurant;
     ResSceneControler::resIndex = position;
@@ -92,7 +115,8 @@ void startLevel(Simulation& game, const LevelChoice& choice) {
     NewLevelPopup::hUL = prefs().getInt(Keys::HighestLevelUnlocked);
     NewLevelPopup::resLevel = choice.level;
     NewLevelPopup::levelNum = GameData::globalLevel(position, choice.level);
-    if (MedilManger::instace) MedilManger::instace->checkIfCurrentLevelIsPlayedAndNoMedil(NewLevelPopup::levelNum);
+    if (MedilManger::instace)
+        MedilManger::instace->checkIfCurrentLevelIsPlayedAndNoMedil(NewLevelPopup::levelNum);
 
     DataAutoGeneration::instance->GetDataBtnPressed();
     TargetHandler::SetTarget2();

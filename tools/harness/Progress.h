@@ -13,9 +13,15 @@ struct LevelChoice {
 };
 
 /// Every earlier level is won and has given its key, every tutorial and announcement has been seen,
-/// and the kitchen has the upgrades expected by then. Coins, gems, boosters and lives are left
+/// and the kitchen has the upgrades of `purchasePlan`. Coins, gems, boosters and lives are left
 /// alone. Throws `ValueError` for a level that does not exist.
 void writeProgress(const LevelChoice& choice);
+
+/// The same for a player who has finished the game, bought every upgrade and come back.
+void writeReplayProgress(const LevelChoice& choice);
+
+/// Puts that restaurant's kitchen back as it opened.
+void removeUpgrades(int restaurant);
 
 /// Generates the level from the save as it stands, and opens its kitchen as the start button does,
 /// but without the loading screen. Returns after the kitchen's first frame.

@@ -1,9 +1,29 @@
 #include "app/Game.h"
 #include "playtest/content/ContentCheck.h"
+#include "playtest/levels/LevelsPlaytest.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+
+namespace {
+
+CLI::App* addLevelsCommand(CLI::App& parent, skillet::LevelsOptions& options) {
+    CLI::App* command = parent.add_subcommand("levels", "Have the autoplayer play every tier");
+    command->add_option("--seeds", options.seeds, "Plays of each tier")->check(CLI::PositiveNumber);
+    command->add_option("--first-seed", options.firstSeed, "The seed of the first play");
+    command->add_option("--restaurant", options.restaurant, "Only the restaurant of this number");
+    command->add_option("--level", options.level, "Only this level of a restaurant, from 0");
+    command->add_option("--tier", options.tier, "Only this tier, from 0");
+    command->add_option("--player", options.player, "steady, slow or idle");
+    command->add_flag("--no-upgrades", options.withoutUpgrades, "Play without any upgrade");
+    command->add_flag("--replay", options.asReplay, "Play with everything unlocked and bought");
+    command->add_option("--table", options.table, "Write a line for each play")->type_name("TSV");
+    command->add_option("--chart", options.chart, "Draw the margin per level")->type_name("SVG");
+    return command;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace skillet;
@@ -17,6 +37,9 @@ int main(int argc, char** argv) {
         command.add_subcommand("content", "Load and check all content")->callback([&] {
             passed = checkContent(content);
         });
+
+        LevelsOptions levels;
+        addLevelsCommand(command, levels)->callback([&] { passed = playLevels(content, levels); });
 
         CLI11_PARSE(command, argc, argv);
         return passed ? 0 : 1;

@@ -18,6 +18,8 @@ public:
     bool fillsStoves() const { return isStoveKind(factoryID); }
     /// The plates or stove places that it fills, bought or not.
     const std::vector<Ref<SceneObject>>& places() const { return ingPlcmnt; }
+    /// Shown and unlocked.
+    bool isOpen() const { return isRunning() && !isLocked_; }
     /// Whether a tap would put something down now, unless a tip forbids it.
     bool canAct() const { return isRunning() && acceptsTaps() && findFreePlace(); }
 

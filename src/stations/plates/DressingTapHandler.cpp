@@ -58,7 +58,7 @@ Ref<PlateTapHandler> DressingTapHandler::GetActivePlateForDressing() const {
 }
 
 bool DressingTapHandler::acceptsTaps() const {
-    if (!isRunning() || !canTap || !Kitchen::takesTaps()) return false;
+    if (!isOpen() || !Kitchen::takesTaps()) return false;
     const bool finished = MainGameController::gameIsFinished;
     if (rules_.gate == DressingRules::Gate::NotFinished) return !finished;
     if (rules_.gate == DressingRules::Gate::NoTipOrFinished && finished) return true;

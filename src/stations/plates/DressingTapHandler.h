@@ -1,5 +1,5 @@
-/// A dressing or topping. A tap puts it on the first plate whose finished dish can take it, and does
-/// nothing when there is none.
+/// A dressing or topping. A tap puts it on the first plate whose finished dish can take it, and
+/// does nothing when there is none.
 #pragma once
 
 #include "stations/plates/PlateRules.h"
@@ -21,7 +21,9 @@ public:
     const Picture* lookOn(std::string_view dish) const;
     /// The plate that a tap would dress; absent when there is none.
     Ref<PlateTapHandler> GetActivePlateForDressing() const;
-    /// Shown, unlocked and not held back by a tutorial.
+    /// Shown and unlocked.
+    bool isOpen() const { return isRunning() && canTap; }
+    /// Open, and not held back by a tutorial.
     bool acceptsTaps() const;
 
     /// A tap, without its gates.
