@@ -165,7 +165,8 @@ void IngredientsCookHandler::burn() {
 
 void IngredientsCookHandler::changeLook(const Picture* look) {
     myRenderer->picture = look;
-    if (rules_.punch > 0) Tween::punchScale(object(), Vec2{rules_.punch}, punchSeconds);
+    // Only the picture wobbles: the touch area would reach over its neighbours.
+    if (rules_.punch > 0) Tween::punchScale(myRenderer->object(), Vec2{rules_.punch}, punchSeconds);
 }
 
 Routine IngredientsCookHandler::WaitForBurningBooster() {
