@@ -1,8 +1,8 @@
 #include "tutorials/TutorialComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "tutorials/Spotlight.h"
 #include "tutorials/map/SlabHandTut.h"
-#include "tutorials/map/TipSpotlight.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 #include "tutorials/story/StoryHandler.h"
 #include "tutorials/story/TextWriteEffect.h"
@@ -11,7 +11,7 @@ namespace skillet {
 
 void registerTutorialComponents(ComponentRegistry& registry) {
     registry.add<SlabHandTut>("SlabHandTut");
-    registry.add<TipSpotlight>("TipSpotlight");
+    registry.add<Spotlight>("Spotlight");
     registry.add<TutorialLevelScreen>("TutorialLevelScreen");
     registry.add<TextWriteEffect>("TextWriteEffect");
     registry.add<StoryHandler>("StoryHandler");

@@ -11,7 +11,7 @@
 #include "frontend/settings/OptionsHelper.h"
 #include "frontend/widgets/PopupOpenClose.h"
 #include "services/challenges/DailyChallengeSystem.h"
-#include "tutorials/map/TipSpotlight.h"
+#include "tutorials/Spotlight.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@ class Button;
 class NewLevelPopup;
 class SelectLevelPopup;
 class SelectWorldControl;
-class TipSpotlight;
+class Spotlight;
 
 class TutorialLevelScreen : public Component {
 public:
@@ -56,7 +56,7 @@ private:
     void act(const MapTip& tip);
     void actOnUpgradeTip(int id);
 
-    Ref<TipSpotlight> spotlight;
+    Ref<Spotlight> spotlight;
     /// Of these, `lifeBarObj` stays for the tips about lives.
     std::vector<Ref<SceneObject>> ObjectsToDisable1;
     Ref<SelectWorldControl> firstResObj;

@@ -1,6 +1,8 @@
-#include "tutorials/map/TipSpotlight.h"
+#include "tutorials/Spotlight.h"
 
 #include "engine/draw/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -23,25 +25,35 @@ constexpr float screenMargin = 24;
 
 /// Where the fingertip rests, as a share of the control's size from its middle.
 constexpr Vec2 fingertip{0.16f, -0.2f};
+/// The same on the message, where it must not hide the words.
+constexpr Vec2 fingertipOnMessage{0.4f, -0.36f};
+
+/// In the object's own space: where it takes taps, or else what it shows.
+Rect extentOf(const SceneObject& object) {
+    if (const auto area = object.get<TapArea>()) return Rect::around(area->offset, area->size);
+    const auto image = object.get<Image>();
+    return image && object.rect().isEmpty() ? image->area(object.rect()) : object.rect();
+}
 
 } // namespace
 
-void TipSpotlight::describe(Fields& fields) {
+void Spotlight::describe(Fields& fields) {
     REQUIRED(hole);
     REQUIRED(hand);
     REQUIRED(messageBox);
     REQUIRED(messageText);
 }
 
-void TipSpotlight::block() {
+void Spotlight::block() {
     hide();
     object()->setActive(true);
 }
 
-void TipSpotlight::shineOn(SceneObject* target, std::string_view message) {
+void Spotlight::shineOn(SceneObject* target, std::string_view message) {
     block();
     control = target;
-    controlsOwnOrder = std::exchange(control->order, litOrder);
+    if (control) controlsOwnOrder = control->order;
+    if (control && control->getInParents<Canvas>()) control->order = litOrder;
     messageText->text = message;
     hole->setActive(true);
     hand->setActive(true);
@@ -49,23 +61,39 @@ void TipSpotlight::shineOn(SceneObject* target, std::string_view message) {
     onLateUpdate();
 }
 
-void TipSpotlight::hide() {
+void Spotlight::hide() {
     if (control) control->order = controlsOwnOrder;
     control = {};
     for (const auto& part : {hole, hand, messageBox}) part->setActive(false);
     object()->setActive(false);
 }
 
-void TipSpotlight::onLateUpdate() {
-    if (!control) return;
-    const Rect lit =
-        (object()->worldTransform().inverse() * control->worldTransform()).bounds(control->rect());
+Ref<SceneObject> Spotlight::thingToTap() {
+    for (const auto& light : Scene::findComponents<Spotlight>()) {
+        if (!light->hand->isActiveInScene()) continue;
+        if (!light->control) return light->messageBox;
+        return light->hole->get<Button>() ? light->hole : light->control;
+    }
+    return {};
+}
+
+void Spotlight::onLateUpdate() {
+    if (!control) {
+        // Out of sight, the hole leaves the whole screen to the shade beside it.
+        hole->position = {object()->rect().min.x - hole->size.x, 0};
+        messageBox->position = {0, 0};
+        hand->position = messageBox->size * fingertipOnMessage;
+        hand->scale = {1, 1};
+        return;
+    }
+    const Rect lit = (object()->worldTransform().inverse() * control->worldTransform())
+                         .bounds(extentOf(*control));
     placeHole(lit);
     placeHand(lit);
     placeMessage(lit);
 }
 
-void TipSpotlight::placeHole(const Rect& lit) {
+void Spotlight::placeHole(const Rect& lit) {
     const Vec2 clear = lit.size() + 2 * holePadding;
     const float cornerScale = std::min({clear.x, clear.y, largestRoundHole}) / clearDiameter;
     // Whole pixels, or a seam would show between the hole and the shades around it.
@@ -77,7 +105,7 @@ void TipSpotlight::placeHole(const Rect& lit) {
     hole->get<Image>()->sliceScale = cornerScale;
 }
 
-void TipSpotlight::placeHand(const Rect& lit) {
+void Spotlight::placeHand(const Rect& lit) {
     // It comes from the lower right, unless the screen ends there.
     const Rect screen = object()->rect();
     const Vec2 mirror{lit.centre().x + handReach > screen.max.x ? -1 : 1,
@@ -86,7 +114,7 @@ void TipSpotlight::placeHand(const Rect& lit) {
     hand->position = lit.centre() + lit.size() * fingertip * mirror;
 }
 
-void TipSpotlight::placeMessage(const Rect& lit) {
+void Spotlight::placeMessage(const Rect& lit) {
     const Vec2 half = messageBox->size / 2.f;
     const float above = lit.max.y + messageGap + half.y;
     const float below = lit.min.y - handReach + messageGap - half.y;
