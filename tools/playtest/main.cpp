@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "playtest/content/ContentCheck.h"
+#include "playtest/gallery/Gallery.h"
 #include "playtest/levels/LevelsPlaytest.h"
 
 #include <CLI/CLI.hpp>
@@ -23,6 +24,15 @@ CLI::App* addLevelsCommand(CLI::App& parent, skillet::LevelsOptions& options) {
     return command;
 }
 
+CLI::App* addGalleryCommand(CLI::App& parent, skillet::GalleryOptions& options) {
+    CLI::App* command = parent.add_subcommand("gallery", "Take a picture of every screen");
+    command->add_option("DIR", options.folder, "Where the pictures go")->required();
+    command->add_option("--tour", options.tour, "Only the tours whose name contains this");
+    command->add_option("--device", options.device, "Only this screen size")
+        ->check(CLI::IsMember({"phone", "wide", "tablet"}));
+    return command;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +50,11 @@ int main(int argc, char** argv) {
 
         LevelsOptions levels;
         addLevelsCommand(command, levels)->callback([&] { passed = playLevels(content, levels); });
+
+        GalleryOptions gallery;
+        addGalleryCommand(command, gallery)->callback([&] {
+            passed = makeGallery(content, gallery);
+        });
 
         CLI11_PARSE(command, argc, argv);
         return passed ? 0 : 1;
