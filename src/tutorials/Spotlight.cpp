@@ -20,7 +20,7 @@ constexpr float softEdge = 41;
 constexpr float holePadding = 12;
 constexpr float largestRoundHole = 150;
 constexpr float handReach = 125;
-constexpr float messageGap = 30;
+constexpr float messageGap = 50;
 constexpr float screenMargin = 24;
 
 /// Where the fingertip rests, as a share of the control's size from its middle.
@@ -117,7 +117,7 @@ void Spotlight::placeHand(const Rect& lit) {
 void Spotlight::placeMessage(const Rect& lit) {
     const Vec2 half = messageBox->size / 2.f;
     const float above = lit.max.y + messageGap + half.y;
-    const float below = lit.min.y - handReach + messageGap - half.y;
+    const float below = lit.min.y - handReach - half.y;
     const Vec2 room = object()->rect().max - half - screenMargin;
     messageBox->position =
         glm::clamp(Vec2{lit.centre().x, above <= room.y ? above : below}, -room, room);

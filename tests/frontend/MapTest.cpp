@@ -1,0 +1,164 @@
+#include "support/MapTest.h"
+
+#include "core/GameTimeManager.h"
+#include "frontend/levels/NewLevelPopup.h"
+#include "frontend/widgets/Countdown.h"
+#include "level/MainGameController.h"
+#include "level/TargetHandler.h"
+
+namespace skillet {
+namespace {
+
+TEST_F(MapTest, OpensOnTheLatestRestaurantAndADragOnlyScrolls) {
+    openMap({.restaurant = 5, .level = 3});
+    EXPECT_EQ(game->textOf("TopBar/Keys/Label"), "118/155");
+    EXPECT_TRUE(game->see("Dragon/Pin"));
+    EXPECT_TRUE(game->see("Sundae/New"));
+    EXPECT_FALSE(game->see("Diner/Padlock"));
+
+    const Vec2 before = game->see("Land/Dragon")->rect.centre();
+    game->drag(before, before - Vec2{200, 0});
+    settle();
+    EXPECT_LT(Screen::worldToScreen(Scene::find("Land/Dragon")->worldPosition()).x, before.x - 150);
+    EXPECT_FALSE(ResSceneControler::isResSelected);
+
+    press("Land/Sundae");
+    EXPECT_TRUE(game->showsText("Play previous levels to unlock this Restaurant."));
+}
+
+TEST_F(MapTest, EachButtonLeadsToItsFeature) {
+    const std::pair<std::string_view, std::string_view> doors[] = {
+        {"TopBar/Coins", "Store/BG"},
+        {"RightButtons/Shop", "Store/BG"},
+        {"TopBar/Keys", "KeysPopup/BG"},
+        {"LeftButtons/Daily", "DailyRewardPopup/BG"},
+        {"LeftButtons/Relax", "RelaxCorner/BG"},
+        {"LeftButtons/Challenge", "AchievementsPopup/BG"},
+        {"Tray/Settings", "SettingPopup/BG"},
+        {"Tray/Achievements", "AchievementsPopup/BG"},
+        {"RightButtons/Recipes", "RecipeList/BG"},
+    };
+    for (const auto& [button, popup] : doors) {
+        openMap({.level = 8});
+        press("OptionsMenu/Menu");
+        press(button);
+        EXPECT_TRUE(game->see(popup)) << button;
+    }
+}
+
+TEST_F(MapTest, OnlyTheMostPressingPopupGreetsThePlayer) {
+    openMap({.level = 4}, {{"FromMainMenu", "false"}});
+    EXPECT_TRUE(game->canTap("Level5/Button"));
+    openMap({.level = 3}, {{"FromMainMenu", "false"}});
+    EXPECT_FALSE(ResSceneControler::isResSelected);
+
+    openMap({.restaurant = 1}, {{"FromMainMenu", "false"}, {"canUnlockNewRes", "true"}});
+    EXPECT_EQ(game->textOf("KeysPopup/Title"), "New Restaurant!");
+    EXPECT_EQ(game->textOf("KeysPopup/Stage/Name"), "Cakeflix");
+    EXPECT_FALSE(game->see("KeysPopup/Close"));
+    EXPECT_FALSE(ResSceneControler::isResSelected);
+}
+
+TEST_F(MapTest, AWelcomeGiftComesAgainUntilItIsClaimedAndThenAsksForAReview) {
+    openMap({.level = 2}, {{"gifted", 0}},
+            {.settings = {.storePageUrl = "https://store.example/game"}});
+    game->relaunch();
+    revisit();
+    const int gems = prefs().getInt("diamondsCount");
+    press("WelcomeGift/Claim");
+    EXPECT_EQ(prefs().getInt("diamondsCount"), gems + 25);
+    EXPECT_TRUE(game->canTap("Level3/Button"));
+    settle();
+    EXPECT_EQ(game->opener.urls, std::vector<std::string>{"https://store.example/game"});
+    revisit();
+    EXPECT_FALSE(game->see("WelcomeGift/BG"));
+}
+
+TEST_F(MapTest, TheChallengeButtonCountsTheDayDown) {
+    openMap({.level = 4});
+    EXPECT_FALSE(game->see("LeftButtons/Challenge"));
+    openMap({.level = 5});
+    const std::string before = game->textOf("Challenge/Label");
+    game->run(2);
+    EXPECT_LT(game->textOf("Challenge/Label"), before);
+
+    EXPECT_EQ(countdownText(3723), "01:02:03");
+    EXPECT_EQ(countdownText(725), "12:05");
+    EXPECT_EQ(countdownText(5), "05");
+}
+
+TEST_F(MapTest, TheDevelopersButtonsShowOnlyWhileTesting) {
+    openMap({});
+    EXPECT_FALSE(game->see("TestGems"));
+    GameTimeManager::instance->testing = true;
+    revisit();
+    press("TestGems");
+    press("TestCoins");
+    EXPECT_EQ(game->textOf("TopBar/Gems/Label"), "20");
+    EXPECT_EQ(game->textOf("TopBar/Coins/Label"), "1000");
+}
+
+using LevelListTest = MapTest;
+
+TEST_F(LevelListTest, ShowsTheCurrentLevelWhereverItLiesAndOpensNoLockedOne) {
+    for (const int level : {0, 18, 38}) {
+        openMap({.restaurant = 0, .level = level});
+        press("Land/Diner");
+        EXPECT_EQ(game->textOf("KeyCard/ProgressBar/Label"), fmt::format("{}/40", level));
+        EXPECT_TRUE(game->see(fmt::format("Level{}/Hand/Glove", level + 1)));
+        press(fmt::format("Level{}/Button", level + 2));
+        EXPECT_FALSE(game->see("LevelPopup/BG"));
+        press(fmt::format("Level{}/Button", level + 1));
+        EXPECT_EQ(game->textOf("LevelPopup/Title"), fmt::format("Level: {}", level + 1));
+    }
+}
+
+TEST_F(LevelListTest, ALevelIsBookedToItsOwnRestaurantAfterTheKeysPopupNamedAnother) {
+    openMap({.restaurant = 1, .level = 2});
+    ResSceneControler::Instance->SelectRestaurant(6, false);
+    press("TopBar/Keys");
+    press("KeysPopup/Main");
+    press("Level14/Button");
+    const int limit = TargetHandler::time;
+    EXPECT_EQ(game->textOf("LevelPopup/Limit/Amount"), std::to_string(limit));
+    press("LevelPopup/Start");
+    ASSERT_TRUE(game->runUntilScene("6-Hamburger-Restaurant"));
+    EXPECT_EQ(ResSceneControler::resID, 6);
+    EXPECT_EQ(ResSceneControler::resIndex, 0);
+    EXPECT_EQ(NewLevelPopup::resLevel, 13);
+    EXPECT_EQ(MainGameController::Limit, limit);
+}
+
+TEST_F(LevelListTest, WithoutALifeALevelOffersLivesInstead) {
+    openMap({}, {{"Lauched", 1}, {"Lifes", 0}});
+    press("Land/Bakery");
+    press("Level1/Button");
+    EXPECT_TRUE(game->see("NoLifePopup/BG"));
+    EXPECT_FALSE(game->see("LevelPopup/BG"));
+}
+
+TEST_F(LevelListTest, ThePopupHangsTheKeyOnItsStarUntilItIsWon) {
+    openMap({.level = 10, .tier = 1});
+    press("Land/Bakery");
+    press("Level11/Button");
+    EXPECT_TRUE(game->see("Star1/Lit"));
+    EXPECT_TRUE(game->see("Star2/Key"));
+
+    press("LevelPopup/Close");
+    prefs().setInt("r6l10", 4);
+    press("Level11/Button");
+    EXPECT_TRUE(game->see("LevelPopup/Star3/Lit"));
+    EXPECT_FALSE(game->see("Star2/Key"));
+}
+
+TEST_F(LevelListTest, ANewKeyFliesToTheCounterOnce) {
+    openMap({.level = 2}, {{"isKeyAnimated1", "false"}});
+    press("Land/Bakery");
+    EXPECT_TRUE(game->see("FlyingKey"));
+    press("LevelList/Close");
+    press("Land/Bakery");
+    EXPECT_FALSE(game->see("FlyingKey"));
+}
+
+} // namespace
+} // namespace skillet
