@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "tutorials/Spotlight.h"
+#include "tutorials/directed/LessonRules.h"
 #include "tutorials/map/SlabHandTut.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 #include "tutorials/story/StoryHandler.h"
@@ -10,6 +11,7 @@
 namespace skillet {
 
 void registerTutorialComponents(ComponentRegistry& registry) {
+    registerLessonComponents(registry);
     registry.add<SlabHandTut>("SlabHandTut");
     registry.add<Spotlight>("Spotlight");
     registry.add<TutorialLevelScreen>("TutorialLevelScreen");

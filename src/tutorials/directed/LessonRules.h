@@ -1,0 +1,55 @@
+/// The directed lessons of the first five restaurants, step by step. What a step points at and says
+/// is content: see `LessonOverlay`.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace skillet {
+
+class ComponentRegistry;
+
+struct LessonStep {
+    /// What the tap does in the kitchen.
+    enum class Work { Nothing, Supply1, Supply2, PickUp, Dress, Serve1, Serve2, ServeDrink };
+
+    enum Trait : unsigned {
+        /// Shown while play goes on.
+        Hint = 1,
+        /// Hands the kitchen to the player.
+        Releases = 2,
+        EndsFirstOrder = 4,
+        EndsCombo = 8,
+        RestartsClock = 16,
+        /// Time stands still while the next step is read.
+        StopsTime = 32,
+        RestartsTime = 64,
+        /// As the next step shows.
+        RepeatsWork = 128,
+    };
+
+    int id;
+    Work work = Work::Nothing;
+    unsigned traits = Hint;
+    /// Without one, the next step is shown by a stove, a customer or the level.
+    std::optional<int> next = std::nullopt;
+    float nextAfterSeconds = 0;
+
+    constexpr bool has(Trait trait) const { return (traits & trait) != 0; }
+};
+
+struct LessonRules {
+    std::string_view name;
+    /// Set once the first order need not be taught again.
+    std::string_view key;
+    /// A lesson that was broken off does not come back.
+    bool isDoneOnceBegun;
+    std::span<const LessonStep> steps;
+    /// The level that opens with the combo lesson.
+    std::optional<int> comboLevel = std::nullopt;
+};
+
+void registerLessonComponents(ComponentRegistry& registry);
+
+} // namespace skillet
