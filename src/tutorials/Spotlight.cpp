@@ -116,11 +116,14 @@ void Spotlight::placeHand(const Rect& lit) {
 
 void Spotlight::placeMessage(const Rect& lit) {
     const Vec2 half = messageBox->size / 2.f;
-    const float above = lit.max.y + messageGap + half.y;
+    const bool handIsAbove = lit.centre().y - handReach < object()->rect().min.y;
+    const float above = lit.max.y + (handIsAbove ? handReach : messageGap) + half.y;
     const float below = lit.min.y - handReach - half.y;
     const Vec2 room = object()->rect().max - half - screenMargin;
-    messageBox->position =
-        glm::clamp(Vec2{lit.centre().x, above <= room.y ? above : below}, -room, room);
+    Vec2 place{lit.centre().x, above <= room.y ? above : below};
+    if (messageSpot)
+        place = object()->worldTransform().inverse().apply(messageSpot->worldPosition());
+    messageBox->position = glm::clamp(place, -room, room);
 }
 
 } // namespace skillet

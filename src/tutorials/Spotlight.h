@@ -22,6 +22,8 @@ public:
 
     void describe(Fields& fields) override;
 
+    /// Where the message goes, as far as the screen allows; without one, beside the control.
+    Ref<SceneObject> messageSpot;
     Ref<SceneObject> hand;
 
 private:

@@ -134,6 +134,7 @@ Routine CustomTutorialManager::PauseTime(bool zero, float delay) {
 void CustomTutorialManager::moveSpotlight() {
     if (shown_.empty()) return spotlight->hide();
     const LessonOverlay& overlay = *findOverlay(shown_.front()->id);
+    spotlight->messageSpot = overlay.messageSpot;
     spotlight->shineOn(overlay.target, overlay.message);
     shiningSince_ = Time::realNow();
     AudioController::play(Sound::ChalkSound, object());

@@ -11,11 +11,14 @@ public:
     int id = 0;
     Ref<SceneObject> target;
     std::string message;
+    /// Keeps the message clear of the customer and the dish; else it stands beside the target.
+    Ref<SceneObject> messageSpot;
 
     void describe(Fields& fields) override {
         REQUIRED(id);
         REQUIRED(target);
         REQUIRED(message);
+        FIELD(messageSpot);
     }
 };
 
