@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace skillet {
 namespace {
@@ -66,6 +67,7 @@ struct Window::State {
     std::unique_ptr<Painter> painter;
     PointerReader pointers;
     std::optional<Uint64> incompleteSince;
+    bool hasShownAFrame = false;
 };
 
 Window::Window(Vec2 size, bool fullscreen) : state_(std::make_unique<State>()) {
@@ -119,6 +121,7 @@ void Window::present(const DrawList& frame) {
         if (SDL_GetTicks64() - *since < longestHoldMilliseconds) return;
     }
     state_->painter->present(sprites);
+    if (!std::exchange(state_->hasShownAFrame, true)) Log::info("The first frame is on screen");
 }
 
 void Window::keepAwake(bool awake) {

@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace skillet {
@@ -101,7 +102,10 @@ void Simulation::openScene(std::string_view scene) {
 void Simulation::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         clock.advance(frameSeconds);
+        const auto start = std::chrono::steady_clock::now();
         application_->frame(frameSeconds);
+        if (!options_.onFrameTimed) continue;
+        options_.onFrameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

@@ -35,6 +35,8 @@ public:
         std::string firstScene{titleScene};
         const ComponentRegistry* components = &gameComponents();
         bool drawsEveryFrame = false;
+        /// Is told how many real seconds each frame took.
+        std::function<void(double seconds)> onFrameTimed;
     };
 
     /// Launches the game and runs its first frame.

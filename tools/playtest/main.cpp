@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "playtest/bench/Bench.h"
 #include "playtest/content/ContentCheck.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/levels/LevelsPlaytest.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
         addGalleryCommand(command, gallery)->callback([&] {
             passed = makeGallery(content, gallery);
         });
+
+        command.add_subcommand("bench", "Measure speed and memory")->callback([&] { passed = runBenchmark(content); });
 
         CLI11_PARSE(command, argc, argv);
         return passed ? 0 : 1;

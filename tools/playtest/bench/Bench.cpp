@@ -1,0 +1,158 @@
+#include "playtest/bench/Bench.h"
+
+#include "autoplayer/Autoplayer.h"
+#include "core/GameData.h"
+#include "frontend/loading/LoadingScript.h"
+#include "harness/Progress.h"
+#include "harness/Simulation.h"
+#include "playtest/Parallel.h"
+#include "playtest/bench/Process.h"
+#include "playtest/gallery/Tour.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace skillet {
+namespace {
+
+constexpr double millisecondsPerSecond = 1000;
+constexpr double medianFrameGoal = 16.7;
+constexpr double worstFrameGoal = 50;
+constexpr double memoryGoal = 200;
+/// The diner's last level, with everything bought, has the most stations and the most dishes.
+constexpr LevelChoice busiestLevel{.restaurant = 0, .level = 39, .tier = 2};
+
+std::string line(std::string_view what, double value, std::string_view unit, std::string_view goal = "") {
+    return fmt::format("{:<50}{:>9.2f} {:<5}{}\n", what, value, unit, goal);
+}
+
+std::string atMost(std::string_view what, double value, std::string_view unit, double goal) {
+    return line(what, value, unit, fmt::format("at most {}{}", goal, value > goal ? "  MISSED" : ""));
+}
+
+class FrameTimes {
+public:
+    Simulation::Options options(const std::string& content, bool drawn) {
+        return {.content = content, .drawsEveryFrame = drawn, .onFrameTimed = [this](double seconds) {
+                    milliseconds_.push_back(seconds * millisecondsPerSecond);
+                }};
+    }
+    void clear() { milliseconds_.clear(); }
+    double percentile(double share) {
+        std::ranges::sort(milliseconds_);
+        return milliseconds_.at(static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1)));
+    }
+    double worst() { return percentile(1); }
+    double mean() const {
+        return std::accumulate(milliseconds_.begin(), milliseconds_.end(), 0.0) / static_cast<double>(milliseconds_.size());
+    }
+
+private:
+    std::vector<double> milliseconds_;
+};
+
+void playLevel(Simulation& game, const LevelChoice& level) {
+    writeReplayProgress(level);
+    startLevel(game, level);
+    Autoplayer(game, Skill::steady()).play();
+}
+
+std::string startUp(const std::string& content) {
+    const StartUp start = measureStartUp(content);
+    return atMost("Start to title", start.secondsToTitle * millisecondsPerSecond, "ms", 350) +
+           atMost("Resident on the title", start.memory.residentMiB, "MiB", 110);
+}
+
+std::string logic(const std::string& content) {
+    constexpr double speedGoal = 200;
+    FrameTimes frames;
+    Simulation game(frames.options(content, false));
+    playLevel(game, busiestLevel);
+    const double speed = millisecondsPerSecond / Simulation::framesPerSecond / frames.mean();
+    return line("Logic per frame: median", frames.percentile(0.5) * 1000, "us") +
+           line("  99th percentile", frames.percentile(0.99) * 1000, "us") +
+           line("  worst", frames.worst() * 1000, "us") +
+           line("  faster than real time", speed, "x", fmt::format("at least {}{}", speedGoal, speed < speedGoal ? "  MISSED" : ""));
+}
+
+std::string drawing(const std::string& content) {
+    FrameTimes frames;
+    Simulation game(frames.options(content, true));
+    writeReplayProgress(busiestLevel);
+    startLevel(game, busiestLevel);
+    frames.clear();
+    Autoplayer(game, Skill::steady()).play();
+    game.run(3);
+    return atMost("Drawn frame, busiest kitchen: median", frames.percentile(0.5), "ms", medianFrameGoal) +
+           line("  99th percentile", frames.percentile(0.99), "ms") +
+           atMost("  worst, the result popup included", frames.worst(), "ms", worstFrameGoal);
+}
+
+std::string sceneSwitches(const std::string& content) {
+    FrameTimes frames;
+    Simulation game(frames.options(content, true));
+    double worst = 0;
+    for (const int restaurant : GameData::restaurantUnlockOrder) {
+        enterLevel(game, {.restaurant = restaurant, .level = 10});
+        const std::string kitchen = Scene::name();
+        frames.clear();
+        for (const std::string& scene : {std::string("LevelsLayer"), kitchen}) {
+            LoadingScript::load(scene);
+            if (!game.runUntilScene(scene)) throw std::runtime_error(scene + " did not load");
+            game.run(1);
+        }
+        worst = std::max(worst, frames.worst());
+    }
+    return atMost("Worst frame of a scene switch", worst, "ms", worstFrameGoal) +
+           atMost("Peak resident, through all kitchens and the map", memoryOf().peakMiB, "MiB", memoryGoal);
+}
+
+/// Each tour of the gallery starts with empty caches, so every popup opens for the first time.
+std::string popups(const std::string& content) {
+    double worst = 0;
+    std::string slowest;
+    for (const Tour& tour : Tour::readAll()) {
+        const auto note = [&](double seconds) {
+            // A tour jumps into its scenes, where a player would get the loading screen.
+            if (Time::sinceSceneLoad() == 0 || seconds <= worst) return;
+            worst = seconds;
+            slowest = tour.name;
+        };
+        Simulation game({.content = content, .drawsEveryFrame = true, .onFrameTimed = note});
+        tour.play(game, [](const std::string&) {});
+    }
+    return atMost("Worst frame with popups (" + slowest + ")", worst * millisecondsPerSecond, "ms", worstFrameGoal);
+}
+
+std::string growth(const std::string& content) {
+    constexpr int levels = 50;
+    Simulation game({.content = content});
+    const TemporaryDirectory folder;
+    const auto playLevels = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            playLevel(game, {.restaurant = GameData::restaurantUnlockOrder.at(i % GameData::restaurantPositions), .level = 12});
+            game.shot(folder.path() + "/result.png");
+            game.audio.played.clear();
+        }
+        return memoryOf().residentMiB;
+    };
+    // Two rounds of all kitchens fill the caches.
+    const double before = playLevels(2 * GameData::restaurantPositions);
+    return line("Resident after a round of all kitchens", before, "MiB") +
+           line(fmt::format("  after {} more levels", levels), playLevels(levels), "MiB");
+}
+
+} // namespace
+
+bool runBenchmark(const std::string& content) {
+    bool measured = true;
+    for (const auto measure : {startUp, logic, drawing, sceneSwitches, popups, growth}) {
+        // One at a time and each in a fresh process, so that none warms or slows another.
+        const JobResult result = runInParallel("bench", 1, [&](int) { return measure(content); }).front();
+        fmt::print("{}", result.failure.empty() ? result.output : "FAILED: " + result.failure + "\n");
+        measured &= result.failure.empty();
+    }
+    return measured;
+}
+
+} // namespace skillet

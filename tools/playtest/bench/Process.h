@@ -1,0 +1,25 @@
+/// Measurements of whole processes.
+#pragma once
+
+#include <string>
+
+namespace skillet {
+
+struct Memory {
+    double residentMiB = 0;
+    double peakMiB = 0;
+};
+
+/// `process` is a process id, or "self".
+Memory memoryOf(const std::string& process = "self");
+
+struct StartUp {
+    double secondsToTitle = 0;
+    /// Once the title has been up for a while.
+    Memory memory;
+};
+
+/// Starts the real game on an empty data folder: in a window if there is a display, else unseen.
+StartUp measureStartUp(const std::string& content);
+
+} // namespace skillet
