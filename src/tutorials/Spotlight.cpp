@@ -63,15 +63,25 @@ void Spotlight::shineOn(SceneObject* target, std::string_view message) {
 
 void Spotlight::hide() {
     if (control) control->order = controlsOwnOrder;
-    control = {};
+    control = alsoLit = {};
+    pointsAtMessage = false;
     for (const auto& part : {hole, hand, messageBox}) part->setActive(false);
     object()->setActive(false);
+}
+
+void Spotlight::setDimming(float share) {
+    hole->get<CanvasGroup>()->alpha = share;
+}
+
+bool Spotlight::isMessageFullSize() const {
+    constexpr float tolerance = 1e-4f;
+    return messageBox->isActiveInScene() && std::abs(messageBox->scale.x - 1) < tolerance;
 }
 
 Ref<SceneObject> Spotlight::thingToTap() {
     for (const auto& light : Scene::findComponents<Spotlight>()) {
         if (!light->hand->isActiveInScene()) continue;
-        if (!light->control) return light->messageBox;
+        if (!light->control || light->pointsAtMessage) return light->messageBox;
         return light->hole->get<Button>() ? light->hole : light->control;
     }
     return {};
@@ -82,15 +92,27 @@ void Spotlight::onLateUpdate() {
         // Out of sight, the hole leaves the whole screen to the shade beside it.
         hole->position = {object()->rect().min.x - hole->size.x, 0};
         messageBox->position = {0, 0};
-        hand->position = messageBox->size * fingertipOnMessage;
-        hand->scale = {1, 1};
+        placeHandOnMessage();
         return;
     }
-    const Rect lit = (object()->worldTransform().inverse() * control->worldTransform())
-                         .bounds(extentOf(*control));
+    const Rect own = boundsOf(*control);
+    const Rect other = alsoLit ? boundsOf(*alsoLit) : own;
+    const Rect lit{glm::min(own.min, other.min), glm::max(own.max, other.max)};
     placeHole(lit);
-    placeHand(lit);
     placeMessage(lit);
+    if (pointsAtMessage)
+        placeHandOnMessage();
+    else
+        placeHand(own);
+}
+
+Rect Spotlight::boundsOf(const SceneObject& thing) const {
+    return (object()->worldTransform().inverse() * thing.worldTransform()).bounds(extentOf(thing));
+}
+
+void Spotlight::placeHandOnMessage() {
+    hand->position = messageBox->position + messageBox->size * fingertipOnMessage;
+    hand->scale = {1, 1};
 }
 
 void Spotlight::placeHole(const Rect& lit) {

@@ -16,6 +16,10 @@ public:
     /// An empty message shows no box. Without a target all is dimmed and the hand is on the box.
     void shineOn(SceneObject* target, std::string_view message);
     void hide();
+    /// As a share of the usual dimming.
+    void setDimming(float share);
+    /// The box is on show and has finished growing in.
+    bool isMessageFullSize() const;
 
     /// What a tap under the hand of the scene's spotlight works; absent while no hand shows.
     static Ref<SceneObject> thingToTap();
@@ -25,12 +29,19 @@ public:
     /// Where the message goes, as far as the screen allows; without one, beside the control.
     Ref<SceneObject> messageSpot;
     Ref<SceneObject> hand;
+    // These two hold until it is hidden or shines on something else.
+    /// The hole widens to take this in too.
+    Ref<SceneObject> alsoLit;
+    /// The hand is on the box although a control is lit.
+    bool pointsAtMessage = false;
 
 private:
     void onLateUpdate() override;
 
+    Rect boundsOf(const SceneObject& thing) const;
     void placeHole(const Rect& lit);
     void placeHand(const Rect& lit);
+    void placeHandOnMessage();
     void placeMessage(const Rect& lit);
 
     Ref<SceneObject> hole;

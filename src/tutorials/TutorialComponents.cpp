@@ -7,6 +7,7 @@
 #include "tutorials/map/TutorialLevelScreen.h"
 #include "tutorials/story/StoryHandler.h"
 #include "tutorials/story/TextWriteEffect.h"
+#include "tutorials/tips/TipRules.h"
 
 namespace skillet {
 
@@ -17,6 +18,7 @@ void registerTutorialComponents(ComponentRegistry& registry) {
     registry.add<TutorialLevelScreen>("TutorialLevelScreen");
     registry.add<TextWriteEffect>("TextWriteEffect");
     registry.add<StoryHandler>("StoryHandler");
+    registerTipComponents(registry);
 }
 
 } // namespace skillet

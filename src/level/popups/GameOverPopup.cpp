@@ -10,6 +10,7 @@
 #include "frontend/widgets/PopupOpenClose.h"
 #include "frontend/widgets/PopupReferences.h"
 #include "level/MainGameController.h"
+#include "level/TextTutorial.h"
 #include "services/ads/AdsHandler.h"
 
 namespace skillet {
@@ -17,6 +18,7 @@ namespace {
 
 /// Global.
 constexpr int firstLevelWithUpgrades = 4;
+constexpr int upgradeTip = 18;
 
 } // namespace
 
@@ -34,18 +36,33 @@ void GameOverPopup::describe(Fields& fields) {
 }
 
 void GameOverPopup::onEnable() {
-    KitchenUpgradeBtn->interactable = MainGameController::Instance->currentLevelNum >= firstLevelWithUpgrades;
+    KitchenUpgradeBtn->interactable =
+        MainGameController::Instance->currentLevelNum >= firstLevelWithUpgrades;
     Time::setScale(1);
     prefs().setFlag(SharedPreferences::isGameCompleted);
+    if (KitchenUpgradeBtn->interactable &&
+        ResSceneControler::resID == GameData::FirstRestaurantIndex)
+        start(ShowKitchenUpgradeTutorial());
+}
+
+Routine GameOverPopup::ShowKitchenUpgradeTutorial() {
+    AWAIT(Wait::realSeconds(PopupOpenClose::animationSeconds));
+    if (!object()->get<PopupOpenClose>()->isClosing()) TextTutorial::show(upgradeTip);
+}
+
+Ref<SceneObject> GameOverPopup::upgradeButton() const {
+    return KitchenUpgradeBtn->object();
 }
 
 void GameOverPopup::onUpdate() {
-    if (KitchenUpgradeBtn->interactable) Tween::punchScale(KitchenUpgradeBtn->object(), Vec2{0.1f}, 1);
+    if (KitchenUpgradeBtn->interactable)
+        Tween::punchScale(KitchenUpgradeBtn->object(), Vec2{0.1f}, 1);
 }
 
 void GameOverPopup::OnContinueBtn() {
     AudioController::click(object());
-    object()->get<PopupOpenClose>()->HandlePopup([] { LoadingScript::load(ResSceneControler::sceneName); });
+    object()->get<PopupOpenClose>()->HandlePopup(
+        [] { LoadingScript::load(ResSceneControler::sceneName); });
 }
 
 void GameOverPopup::OnReplayBtn() {

@@ -21,6 +21,8 @@ public:
     void FreeGemsBtnPressed() { watchVideoFor("gems"); }
     void FreeCoinsBtnPressed() { watchVideoFor("coin"); }
 
+    Ref<SceneObject> upgradeButton() const;
+
     void describe(Fields& fields) override;
 
 private:
@@ -28,6 +30,7 @@ private:
     void onEnable() override;
     void onUpdate() override;
 
+    Routine ShowKitchenUpgradeTutorial();
     void openOffer(SceneObject* offer);
     void watchVideoFor(std::string_view rewardType);
 

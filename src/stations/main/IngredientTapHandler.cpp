@@ -29,7 +29,8 @@ const Picture* IngredientTapHandler::platedLook() const {
 
 void IngredientTapHandler::onTap() {
     if (!Kitchen::takesTaps()) return;
-    if (rules_.has(PickUpRules::IgnoresTips) || passTip(TipSteps::pickUp)) PlaceCorrectOrder();
+    if (rules_.has(PickUpRules::IgnoresTips) || passTip(TipSteps::pickUp, item()->course()))
+        PlaceCorrectOrder();
 }
 
 void IngredientTapHandler::PlaceCorrectOrder() {

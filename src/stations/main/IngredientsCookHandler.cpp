@@ -143,7 +143,7 @@ void IngredientsCookHandler::becomeCooked() {
 
     if (rules_.directedStep && !Kitchen::takesTaps() && GameData::limitType == "customers")
         DirectedTutorial::show(*rules_.directedStep);
-    if (rules_.has(CookRules::AdvancesTips)) passTip(TipSteps::waitUntilCooked);
+    if (rules_.has(CookRules::AdvancesTips)) passTip(TipSteps::waitUntilCooked, course());
 }
 
 void IngredientsCookHandler::burn() {

@@ -21,9 +21,11 @@ void MainIngredientsHandler::describe(Fields& fields) {
 }
 
 void MainIngredientsHandler::check() const {
-    if (factoryID < MainBase || factoryID > EntreeItem) throw ValueError("factoryID must be 1 to 4");
+    if (factoryID < MainBase || factoryID > EntreeItem)
+        throw ValueError("factoryID must be 1 to 4");
     for (const Ref<SceneObject>& place : ingPlcmnt) {
-        if (fillsStoves() ? !place->getInParents<CookingWareHandler>() : !place->get<PlateTapHandler>())
+        if (fillsStoves() ? !place->getInParents<CookingWareHandler>()
+                          : !place->get<PlateTapHandler>())
             throw ValueError(place->path() + " is no place for what this supply gives");
     }
 }
@@ -56,7 +58,7 @@ void MainIngredientsHandler::onTap() {
 
 void MainIngredientsHandler::PlaceIngredient() {
     const TipSteps::Pair tips = fillsStoves() ? TipSteps::placeRawItem : TipSteps::placeBase;
-    if (!rules_.has(SupplyRules::IgnoresTips) && !passTip(tips)) return;
+    if (!rules_.has(SupplyRules::IgnoresTips) && !passTip(tips, course())) return;
     const std::optional<int> index = findFreePlace();
     if (!index) return;
 

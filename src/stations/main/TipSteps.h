@@ -16,14 +16,15 @@ constexpr Pair placeRawItem{2, 7};
 constexpr Pair waitUntilCooked{3, 8};
 constexpr Pair pickUp{4, 9};
 constexpr Pair serve{5, 10};
+constexpr int sideOrder = 11;
 
 } // namespace TipSteps
 
-/// Moves on from either of these tips. False when another tip shows, which forbids the action.
-inline bool passTip(TipSteps::Pair steps) {
+/// Moves on from that course's tip. False when another tip shows, which forbids the action.
+inline bool passTip(TipSteps::Pair steps, Course course) {
     if (!TextTutorial::isActive()) return true;
     const int step = TextTutorial::step();
-    if (step != steps.main && step != steps.entree) return false;
+    if (step != steps[course]) return false;
     TextTutorial::show(step + 1);
     return true;
 }

@@ -4,14 +4,13 @@
 #include "engine/tween/Tween.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "level/MainGameController.h"
-#include "level/TextTutorial.h"
 #include "level/generator/DataAutoGeneration.h"
+#include "stations/main/TipSteps.h"
 
 namespace skillet {
 namespace {
 
 constexpr float fastCookSeconds = 1;
-constexpr int sideOrderTip = 11;
 constexpr float punchStrength = 0.3f;
 constexpr float punchSeconds = 1;
 
@@ -74,8 +73,8 @@ void SideOrderHandler::onTouchEnd() {
 void SideOrderHandler::act() {
     if (!takesBatch()) return;
     if (!rules.tipKey.empty() && TextTutorial::isActive()) {
-        if (TextTutorial::step() != sideOrderTip) return;
-        prefs().setFlag(SharedPreferences::indexed(rules.tipKey, sideOrderTip));
+        if (TextTutorial::step() != TipSteps::sideOrder) return;
+        prefs().setFlag(SharedPreferences::indexed(rules.tipKey, TipSteps::sideOrder));
         TextTutorial::close();
     }
     if (rules.has(SideCookerRules::TapSound)) AudioController::play(Sound::IngRawTap, object());

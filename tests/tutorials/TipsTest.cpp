@@ -1,0 +1,251 @@
+// The tips in the kitchens, followed by taps on whatever the hand shows.
+#include "core/GameData.h"
+#include "core/SharedPreferences.h"
+#include "level/DirectedTutorial.h"
+#include "level/TextTutorial.h"
+#include "support/CookingTest.h"
+#include "tutorials/Spotlight.h"
+
+#include <random>
+
+namespace skillet {
+namespace {
+
+using Keys = SharedPreferences;
+
+constexpr Vec2 phone{1334, 750};
+constexpr Vec2 tablet{1024, 768};
+constexpr Vec2 emptyCorner{5, 400};
+
+struct DishLesson {
+    LevelChoice level;
+    std::string key;
+    std::vector<int> steps;
+    std::string order;
+};
+
+const std::vector<DishLesson> lessons{
+    {{2, 0}, "isResTutorialCompleted2", {1, 2, 3, 4, 5}, "M"},
+    {{4, 0}, "isResTutorialCompleted4", {1, 2, 3, 4, 5}, "M"},
+    {{7, 0}, "isResTutorialCompleted7", {2, 3, 4, 5}, "M"},
+    {{2, 2}, "TutRes02_10", {6, 7, 8, 9, 10}, "A"},
+    {{4, 2}, "TutRes04_10", {6, 7, 8, 9, 10}, "A"},
+    {{7, 2}, "TutRes07_10", {7, 8, 9, 10}, "A"},
+    {{2, 19}, "TutRes02_11", {11}, "S"},
+    {{4, 19}, "TutRes04_11", {11}, "S"},
+    {{7, 19}, "TutRes07_11", {11}, "S"},
+};
+
+class Tips : public CookingTest {
+protected:
+    void enter(const LevelChoice& choice, const std::vector<std::string>& unseen,
+               Vec2 size = phone) {
+        Simulation::Options options;
+        options.size = size;
+        launch(options);
+        writeProgress(choice);
+        for (const std::string& key : unseen) prefs().setFlag(key, false);
+        startLevel(*game, choice);
+    }
+
+    /// Taps under the hand until that step or no tip shows, and returns the steps that came before.
+    std::vector<int> followTheHand(int until = 0) {
+        std::vector<int> steps;
+        for (int turn = 0; turn < 60 && TextTutorial::isActive(); ++turn) {
+            const int step = TextTutorial::step();
+            if (step == until) return steps;
+            if (steps.empty() || steps.back() != step) steps.push_back(step);
+            game->run(0.6f);
+            const auto thing = Spotlight::thingToTap();
+            if (thing && step == TextTutorial::step()) press(thing);
+        }
+        EXPECT_TRUE(until == 0 && !TextTutorial::isActive());
+        return steps;
+    }
+
+    void awaitText(std::string_view text) {
+        ASSERT_TRUE(game->runUntil([&] {
+            return Spotlight::thingToTap() && game->showsText(text);
+        })) << text;
+    }
+    static bool isLevelHeld() {
+        return prefs().isSet(Keys::isPatienceFreezed) || prefs().isSet(Keys::isTimerStopped);
+    }
+};
+
+TEST_F(Tips, TheHandLeadsThroughEveryLessonOnPhoneAndTablet) {
+    for (const Vec2 size : {phone, tablet}) {
+        for (const DishLesson& lesson : lessons) {
+            SCOPED_TRACE(lesson.key);
+            enter(lesson.level, {lesson.key}, size);
+            takeOver({lesson.order});
+            awaitOrder(lesson.order);
+            EXPECT_EQ(followTheHand(), lesson.steps);
+            EXPECT_TRUE(prefs().isSet(lesson.key));
+            EXPECT_EQ(prefs().getInt(Keys::SoldDishes), lesson.order == "S" ? 0 : 1);
+        }
+    }
+}
+
+TEST_F(Tips, WhenNobodyWantsThePlainDishTheBoxEndsItsOwnLessonAndNoOther) {
+    for (const DishLesson& lesson : lessons) {
+        if (lesson.order == "S") continue;
+        SCOPED_TRACE(lesson.key);
+        const std::string sideOrderKey = fmt::format("TutRes0{}_11", lesson.level.restaurant);
+        enter(lesson.level, {lesson.key, sideOrderKey});
+        takeOver({"D"});
+        game->tap("TipOverlay/Message");
+        EXPECT_EQ(followTheHand(), lesson.steps);
+        EXPECT_TRUE(prefs().isSet(lesson.key));
+        EXPECT_FALSE(prefs().isSet(sideOrderKey));
+    }
+}
+
+TEST_F(Tips, TheOtherCoursesSupplyDoesNotMoveALessonOn) {
+    enter({4, 2}, {"TutRes04_10"});
+    game->run(3);
+    press(supply(MainBase));
+    EXPECT_EQ(TextTutorial::step(), 6);
+    press(supply(EntreeBase));
+    press(supply(MainItem));
+    EXPECT_EQ(TextTutorial::step(), 7);
+    EXPECT_FALSE(stove(Course::Main)->item());
+}
+
+TEST_F(Tips, AfterQuittingAtAnyStepAndTapsAtRandomTheHandStillLeadsOut) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> share;
+    for (const DishLesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.key);
+        enter(lesson.level, {lesson.key});
+        game->step(2);
+        for (const int step : lesson.steps) {
+            followTheHand(step);
+            startLevel(*game, lesson.level);
+            game->step(2);
+            ASSERT_EQ(TextTutorial::step(), lesson.steps.front());
+        }
+        // Below the top bar, whose buttons open popups.
+        for (int tap = 0; tap < 300; ++tap)
+            game->tapAt(phone * Vec2{share(random), 0.15f + 0.85f * share(random)});
+        followTheHand();
+        EXPECT_TRUE(prefs().isSet(lesson.key));
+    }
+}
+
+TEST_F(Tips, ALessonLeavesThePauseMenuUsableAndGoesWithTheLevel) {
+    enter({4, 0}, {"isResTutorialCompleted4"});
+    game->tap("TopBar/Pause");
+    game->tap("PausePopup/Resume");
+    game->run(1);
+    finish();
+    EXPECT_FALSE(game->see("TipOverlay/Message"));
+    EXPECT_FALSE(prefs().isSet("isResTutorialCompleted4"));
+}
+
+TEST_F(Tips, AnOrderCallsUpOneUnseenDirectedStepAtATime) {
+    struct Recorder : DirectedTutorial {
+        void HandleTutorial(int id, bool, bool, float, std::function<void()>) override {
+            shown.push_back(id);
+        }
+        std::vector<int> shown;
+    };
+    enter({0, 12}, {"TutRes00_2", "TutRes00_3", "TutRes00_5"});
+    Recorder recorder;
+    DirectedTutorial::instance = &recorder;
+    for (int customer = 0; customer < 3; ++customer)
+        TextTutorial::checkOrder({"MD2", "A", "D", "AD1D2D3"});
+    EXPECT_EQ(recorder.shown, (std::vector{6, 5}));
+}
+
+TEST_F(Tips, ATargetTipStopsTimeUntilATapAndShowsOnce) {
+    for (const auto& [index, key] : {std::pair{5, "TutRes06_012"}, {6, "TutRes06_015"}}) {
+        enter({6, index}, {key, "isLikesTutCompleted"});
+        game->step(3);
+        game->tapAt(emptyCorner);
+        game->run(3);
+        EXPECT_EQ(Time::scale(), 0) << "a tap while the box grows is ignored";
+        game->tapAt(emptyCorner);
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_EQ(prefs().isSet(Keys::isLikesTutCompleted), index == 6);
+        startLevel(*game, {6, index});
+        game->run(1);
+        EXPECT_FALSE(TextTutorial::isActive());
+    }
+}
+
+TEST_F(Tips, ABoosterTipGivesTwoAndHoldsTheLevelOnlyWhileItShows) {
+    struct Case {
+        LevelChoice level;
+        const char* key;
+        Booster gift;
+    };
+    for (const Case& tip : {Case{{6, 11}, "TutRes06_016", Booster::Candy},
+                            Case{{1, 4}, "TutRes06_022", Booster::Cupcake}}) {
+        enter(tip.level, {tip.key});
+        awaitText("ustomers");
+        game->run(10);
+        EXPECT_TRUE(isLevelHeld());
+        TextTutorial::of(6)->ShowThisTutorial(11); // seen before
+        press(Spotlight::thingToTap());
+        EXPECT_FALSE(isLevelHeld());
+        EXPECT_FALSE(Spotlight::thingToTap());
+        const int stock = prefs().getInt(Keys::booster(tip.gift));
+
+        prefs().setFlag(tip.key, false);
+        startLevel(*game, tip.level);
+        game->run(0.5f);
+        startLevel(*game, tip.level);
+        game->run(2);
+        EXPECT_FALSE(isLevelHeld());
+        EXPECT_EQ(prefs().getInt(Keys::booster(tip.gift)), stock + 2);
+    }
+}
+
+TEST_F(Tips, ANewToppingIsExplainedWhenItIsOrderedWithoutStoppingTime) {
+    for (const auto& [order, key, word] : {std::tuple{"MD3", "TutRes06_011", "strawberry paste"},
+                                           {"MD1D2", "TutRes06_013", "Choco"},
+                                           {"MD3D4", "TutRes06_014", "fruits"}}) {
+        enter({6, 10}, {key});
+        takeOver({order});
+        awaitText(word);
+        game->run(2);
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_EQ(followTheHand().size(), 1U);
+        game->run(15);
+        EXPECT_FALSE(TextTutorial::isActive());
+    }
+}
+
+TEST_F(Tips, TheFirstBurnIsExplainedOnlyOnceTheSaveMessageHasClosed) {
+    enter(noBurning, {"FirstDishBurned"});
+    prefs().setInt(Keys::booster(Booster::SecondChance), 1);
+    game->run(1);
+    awaitState(startCooking(Course::Main), State::Burned);
+    game->run(2);
+    game->tapAt(emptyCorner);
+    EXPECT_FALSE(TextTutorial::isActive());
+    EXPECT_EQ(Time::scale(), 0);
+
+    game->tap("SaveMessage/Booster");
+    awaitText("Burned Something?");
+    game->run(2);
+    EXPECT_EQ(Time::scale(), 0);
+    followTheHand();
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(prefs().isSet(Keys::FirstDishBurned));
+}
+
+TEST_F(Tips, TheUpgradeHintOfALostLevelLetsTheTapThrough) {
+    enter(coinsInTime, {"TutRes06_018"});
+    game->run(1);
+    finish();
+    game->run(2);
+    EXPECT_TRUE(game->showsText("Upgrade Your Kitchen Equipment"));
+    game->tap("GameOverPopup/Upgrade");
+    EXPECT_FALSE(game->showsText("Upgrade Your Kitchen Equipment"));
+    EXPECT_GT(Scene::find("CanvasKU")->childCount(), 0);
+}
+
+} // namespace
+} // namespace skillet
