@@ -1,6 +1,7 @@
 #include "desktop/FileLog.h"
 #include "desktop/Files.h"
 #include "desktop/LocalDataFolder.h"
+#include "desktop/LocalNotifications.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/ScratchFolder.h"
 #include "desktop/SettingsFile.h"
@@ -57,12 +58,16 @@ TEST(LocalDataFolder, NamesCannotLeadOutOfIt) {
 
 TEST(SettingsFile, OverridesOnlyWhatItNamesAndExplainsEachFault) {
     const ScratchFolder folder;
-    const Settings read = readSettings(folder.write("s.json", R"({"privacyUrl": "p"})"), {.dateCheckUrl = "d"});
+    const Settings read =
+        readSettings(folder.write("s.json", R"({"privacyUrl": "p"})"), {.dateCheckUrl = "d"});
     EXPECT_EQ(read.privacyUrl + read.dateCheckUrl, "pd");
 
     const std::pair<std::string, std::string> faults[]{
-        {"{\n\"adSdkKey\": oops}", "line 2"}, {"", "line 1"}, {"[]", "one JSON object"},
-        {R"({"privacyURL": ""})", "\"privacyURL\""}, {R"({"adUnitId": 4})", "\"adUnitId\" must be a text"}};
+        {"{\n\"adSdkKey\": oops}", "line 2"},
+        {"", "line 1"},
+        {"[]", "one JSON object"},
+        {R"({"privacyURL": ""})", "\"privacyURL\""},
+        {R"({"adUnitId": 4})", "\"adUnitId\" must be a text"}};
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { readSettings(folder.write("s.json", fault.first), {}); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
@@ -79,29 +84,49 @@ TEST(FileLog, StaysBoundedAndKeepsTheNewestLines) {
     }
     Log::info("nobody hears this");
     std::uintmax_t bytes = 0;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) bytes += file.file_size();
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        bytes += file.file_size();
     EXPECT_LE(bytes, 2 * FileLog::mostBytesPerFile);
     EXPECT_THAT(*readFile(folder / "skilletmoor.log"), testing::EndsWith("the last {word}\n"));
 }
 
 TEST(SystemClock, FollowsTheZoneAndItsSummerTime) {
     const Variable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-    EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 12, 31, 23, 30)).toString(), "2026-01-01 00:30:00");
-    EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 7, 1, 12)).toString(), "2025-07-01 14:00:00");
+    EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 12, 31, 23, 30)).toString(),
+              "2026-01-01 00:30:00");
+    EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 7, 1, 12)).toString(),
+              "2025-07-01 14:00:00");
 }
 
 TEST(SystemOpener, PassesOnlyWebAddressesAndPassesThemUntouched) {
     const ScratchFolder folder;
-    const std::string program = folder.write("xdg-open", "#!/bin/sh\necho \"$#:$1\" >> \"$0.calls\"\n");
+    const std::string program =
+        folder.write("xdg-open", "#!/bin/sh\necho \"$#:$1\" >> \"$0.calls\"\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const Variable path("PATH", folder.path());
     SystemOpener opener;
-    for (const char* url : {"", "file:///etc/passwd", "--help", "https://a.test/$(id); b"}) opener.openUrl(url);
+    for (const char* url : {"", "file:///etc/passwd", "--help", "https://a.test/$(id); b"})
+        opener.openUrl(url);
     EXPECT_EQ(awaitText(program + ".calls", "a.test"), "1:https://a.test/$(id); b\n");
 }
 
+TEST(DesktopNotification, HandsOverItsTextsUntouchedAndNeverAsOptions) {
+    const ScratchFolder folder;
+    const Variable path("PATH", folder.path());
+    const Notification reminder{.title = "-Chef!", .text = "It's $(id) time"};
+    showOnDesktop(reminder); // a desktop need not have the program
+
+    const std::string program =
+        folder.write("notify-send", "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.calls\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    showOnDesktop(reminder);
+    EXPECT_EQ(awaitText(program + ".calls", "time]"),
+              "[--app-name=Skilletmoor][--][-Chef!][It's $(id) time]");
+}
+
 TEST(MixerAudio, PlaysOnWithoutADeviceAndWithUnreadableClips) {
-    for (const auto& [driver, complaint] : {std::pair{"absent", "without sound"}, {"dummy", "tune.ogg"}}) {
+    for (const auto& [driver, complaint] :
+         {std::pair{"absent", "without sound"}, {"dummy", "tune.ogg"}}) {
         const ScratchFolder folder;
         const FileLog log(folder.path());
         const Variable chosen("SDL_AUDIODRIVER", driver);
@@ -116,7 +141,11 @@ TEST(MixerAudio, PlaysOnWithoutADeviceAndWithUnreadableClips) {
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
     const Variable driver("SDL_VIDEODRIVER", "absent");
-    EXPECT_THAT([] { Window({64, 64}, false); }, ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
+    EXPECT_THAT(
+        [] {
+            Window({64, 64}, false);
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
 }
 
 TEST(Window, TakesTerminationAsAWishToQuit) {

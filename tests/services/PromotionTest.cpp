@@ -88,6 +88,18 @@ TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVers
     EXPECT_EQ(prefs().getFloat("adVersion1"), 1.5f);
 }
 
+TEST_F(PromotionTest, DecliningAnAdBringsTheNextOneInTheSameRun) {
+    publish(ad(1, "https://example.org/a") + ad(2, "https://example.org/b"));
+    ASSERT_TRUE(isReadyNextRun());
+    showAndTap();
+    game->tap("Promotion/Decline");
+    game->step(2);
+    EXPECT_FALSE(game->see("Promotion/Frame"));
+    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    showAndTap();
+    EXPECT_EQ(game->opener.urls.back(), "https://example.org/b");
+}
+
 TEST_F(PromotionTest, TheMapGetsItsButtonOnceAnAdIsReady) {
     publish(ad(1, ""));
     writeProgress({.restaurant = 6, .level = 4});

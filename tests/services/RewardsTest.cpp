@@ -1,5 +1,6 @@
 #include "frontend/map/ResSceneControler.h"
 #include "services/ads/AdsHandler.h"
+#include "services/rewards/DailyRewardSystem.h"
 #include "support/RewardTest.h"
 
 namespace skillet {
@@ -18,6 +19,7 @@ TEST_F(ClaimTest, AVideoDoublesTheReward) {
     watchVideo("ClaimPopup/Double");
     EXPECT_EQ(prefs().getInt("AutoServe"), 6);
     game->relaunch();
+    revisitMap();
     EXPECT_EQ(prefs().getInt("AutoServe"), 6);
 }
 
@@ -27,9 +29,23 @@ TEST_F(ClaimTest, QuittingBeforeTheClaimPaysItPlainly) {
     show("DailyRewardPopup");
     game->tap("DailyRewardPopup/Claim");
     game->relaunch();
-    game->run(1);
+    EXPECT_EQ(gems(), before + 200);
+    revisitMap();
     EXPECT_EQ(gems(), before + 200);
     EXPECT_FALSE(prefs().isSet("CanReciveDailyReward"));
+}
+
+TEST_F(ClaimTest, ARewardThatAKilledRunLeftWaitingIsPaidOnce) {
+    openMap({{"CanReciveDailyReward", "true"}, {"DailyRewardCounter", 4}, {"SecondChance", 0}});
+    show("DailyRewardPopup");
+    game->tap("DailyRewardPopup/Claim");
+    game->away(1);
+    game->crashAndRelaunch();
+    ASSERT_FALSE(prefs().isSet("CanReciveDailyReward"));
+    for (int visit = 0; visit < 2; ++visit) {
+        revisitMap();
+        EXPECT_EQ(prefs().getInt("SecondChance"), 3);
+    }
 }
 
 TEST_F(ClaimTest, AWelcomeGiftComesAgainUntilItIsClaimed) {
@@ -73,6 +89,22 @@ TEST_F(NewDayTest, TheReturnerAndTheCalendarLeadToTheLatestRestaurant) {
     EXPECT_TRUE(prefs().isSet("CanReciveDailyReward"));
 }
 
+TEST_F(NewDayTest, TheCalendarClosesAfterItsHelpAndItsCongratulation) {
+    openMap();
+    show("DailyRewardPopup");
+    game->tap("DailyRewardPopup/Help");
+    game->tap("DailyRewardPopup/GotIt");
+    game->run(0.5f);
+    EXPECT_FALSE(game->see("DailyRewardPopup/Info"));
+
+    DailyRewardSystem& calendar = *Scene::find("DailyRewardPopup")->get<DailyRewardSystem>();
+    calendar.start(calendar.ShowCongImg());
+    game->run(1.9f);
+    EXPECT_TRUE(game->showsText("Congratulations!"));
+    game->run(1.2f);
+    EXPECT_FALSE(calendar.object()->isActive());
+}
+
 TEST_F(NewDayTest, NothingOpensBeforeTheSecondWelcomeGift) {
     openMap({{"newday", 1}, {"l2set", 0}, {"CanGiveReturnerReward", "true"}});
     game->run(4);
@@ -111,6 +143,18 @@ TEST_F(RelaxCornerTest, ItsVideosPayNoStandardRewardButTheNextOneElsewhereDoes) 
     AdsHandler::Instance->ShowRewardedAds();
     finishVideo();
     EXPECT_EQ(coins(), coinsBefore + 50);
+}
+
+TEST_F(RelaxCornerTest, OpeningBelowAClaimCostsNoRewardAndAddsNone) {
+    openMap({{"CanReciveDailyReward", "true"}, {"DailyRewardCounter", 1}, {"RewardType", "gems"}});
+    const int before = gems();
+    show("DailyRewardPopup");
+    game->tap("DailyRewardPopup/Claim");
+    game->run(21);
+    game->tap("ClaimPopup/Claim");
+    watchVideo("RelaxCorner/Watch");
+    game->tap("ClaimPopup/Claim");
+    EXPECT_EQ(gems(), before + 50 + 10);
 }
 
 TEST_F(RelaxCornerTest, OpensAfterTwentyIdleSecondsAndThenRestsForTenMinutes) {

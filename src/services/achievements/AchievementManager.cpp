@@ -10,6 +10,10 @@ constexpr float bannerSeconds = 2;
 
 } // namespace
 
+std::string_view AchievementManager::GetStringById(int id) {
+    return id == 0 ? "" : Achievement::withId(id).counter;
+}
+
 void AchievementManager::describe(Fields& fields) {
     REQUIRED(achivBaner);
     REQUIRED(bannerTitle);
@@ -29,18 +33,23 @@ void AchievementManager::onFirstFrame() {
     for (int id = 1; id <= Achievement::count; ++id) watch(id, false);
 }
 
-void AchievementManager::watch(int achivId, bool updateUI) { start(CheckMyStatus(achivId, updateUI)); }
+void AchievementManager::watch(int achivId, bool updateUI) {
+    start(CheckMyStatus(achivId, updateUI));
+}
 
 Routine AchievementManager::CheckMyStatus(int achivId, bool updateUI) {
     AWAIT(Wait::endOfFrame());
     const Achievement& achievement = Achievement::withId(achivId);
+    Log::info("Achievement Level is: {}", achievement.tiersCollected());
     if (achievement.isFinished()) co_return;
-        const int target = achievement.target();
-        AWAIT(Wait::until([&achievement, target] { return achievement.progress() >= target; }));
-        achievement.markReached();
-        ++AchievementPopup::CollectableAchievements;
-        announce(achievement);
-    if (updateUI && AchievementPopup::Instance) AchievementPopup::Instance->SetAchievemntUI(achivId);
+    const std::string_view counter = GetStringById(achivId);
+    const int target = achievement.target();
+    AWAIT(Wait::until([counter, target] { return prefs().getInt(counter) >= target; }));
+    achievement.markReached();
+    ++AchievementPopup::CollectableAchievements;
+    announce(achievement);
+    if (updateUI && AchievementPopup::Instance)
+        AchievementPopup::Instance->SetAchievemntUI(achivId);
 }
 
 void AchievementManager::announce(const Achievement& achievement) {

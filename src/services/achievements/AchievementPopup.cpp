@@ -48,19 +48,31 @@ void AchievementPopup::OnEnables() {
 
 // A card keeps its place while the popup is open, so that it never jumps from under the finger.
 void AchievementPopup::SetAchievemntUI(int id) {
-    after(Wait::seconds(refreshDelaySeconds), [this, id] { refresh(id); });
+    start(test(id));
+}
+
+Routine AchievementPopup::test(int id) {
+    AWAIT(Wait::seconds(refreshDelaySeconds));
+    refresh(id);
 }
 
 void AchievementPopup::refresh(int id) {
-    achivements.at(id - 1)->show(Achievement::withId(id), icons.at(id - 1));
+    achivements.at(id - 1)->show(Achievement::withId(id), GetProgress(id), icons.at(id - 1));
+}
+
+int AchievementPopup::GetProgress(int id) {
+    return prefs().getInt(AchievementManager::GetStringById(id));
 }
 
 void AchievementPopup::CheckCollectability(int achiv) {
-    if (Achievement::withId(achiv).isCollectable()) achivements.at(achiv - 1)->object()->setSiblingIndex(0);
+    if (Achievement::withId(achiv).isCollectable())
+        achivements.at(achiv - 1)->object()->setSiblingIndex(0);
 }
 
 void AchievementPopup::CollectBtnPressed(int achivID) {
     const Achievement& achievement = Achievement::withId(achivID);
+    Log::info("for Achievement id: {} Achievement levels is: {}", achivID,
+              achievement.tiersCollected());
     if (!achievement.isCollectable()) return;
     PlaySound(Sound::KUSucess);
     --CollectableAchievements;
@@ -75,6 +87,8 @@ void AchievementPopup::CloseAchivePopup() {
     object()->get<PopupOpenClose>()->HandlePopup();
 }
 
-void AchievementPopup::PlaySound(Sound name) { AudioController::play(name, object()); }
+void AchievementPopup::PlaySound(Sound name) {
+    AudioController::play(name, object());
+}
 
 } // namespace skillet

@@ -33,7 +33,9 @@ private:
 
     /// Refreshes every card and scrolls to the first.
     void OnEnables();
+    Routine test(int id);
     void refresh(int id);
+    static int GetProgress(int id);
     void CheckCollectability(int achiv);
 
     Ref<ScrollView> mScrollView;

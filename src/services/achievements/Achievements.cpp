@@ -86,17 +86,24 @@ constexpr std::array<Achievement, Achievement::count> achievements{{
 }};
 // clang-format on
 
-std::string stateKey(int id) { return Keys::indexed(Keys::A_Collectable, id); }
+std::string stateKey(int id) {
+    return Keys::indexed(Keys::A_Collectable, id);
+}
 
-std::string reachedState(int tier) { return Keys::indexed("true", tier + 1); }
+std::string reachedState(int tier) {
+    return Keys::indexed("true", tier + 1);
+}
 
 } // namespace
 
-const Achievement& Achievement::withId(int id) { return achievements.at(id - 1); }
+const Achievement& Achievement::withId(int id) {
+    return achievements.at(id - 1);
+}
 
 int Achievement::tiersLeft() {
     int left = 0;
-    for (const Achievement& achievement : achievements) left += tiers - achievement.tiersCollected();
+    for (const Achievement& achievement : achievements)
+        left += tiers - achievement.tiersCollected();
     return left;
 }
 
@@ -105,15 +112,18 @@ int Achievement::tiersCollected() const {
     return collected < 0 ? tiers : std::min(collected, tiers);
 }
 
-bool Achievement::isFinished() const { return tiersCollected() == tiers; }
+bool Achievement::isFinished() const {
+    return tiersCollected() == tiers;
+}
 
-int Achievement::tier() const { return std::min(tiersCollected(), tiers - 1); }
-
-int Achievement::progress() const { return prefs().getInt(counter); }
+int Achievement::tier() const {
+    return std::min(tiersCollected(), tiers - 1);
+}
 
 std::string Achievement::describe() const {
     constexpr std::string_view mark = "TAV";
-    return std::string(description).replace(description.find(mark), mark.size(), std::to_string(target()));
+    return std::string(description)
+        .replace(description.find(mark), mark.size(), std::to_string(target()));
 }
 
 bool Achievement::isCollectable() const {

@@ -21,7 +21,6 @@ struct Achievement {
     bool isFinished() const;
     /// The index of the running tier; a finished achievement keeps its last.
     int tier() const;
-    int progress() const;
     int target() const { return targets.at(tier()); }
     int reward() const { return gems.at(tier()); }
     std::string describe() const;

@@ -35,8 +35,7 @@ void AchvmntConfig::check() const {
     }
 }
 
-void AchvmntConfig::show(const Achievement& achievement, const Picture* icon) {
-    const int progress = achievement.progress();
+void AchvmntConfig::show(const Achievement& achievement, int progress, const Picture* icon) {
     const int target = achievement.target();
     myTitle->text = achievement.title;
     myDiscp->text = achievement.describe();

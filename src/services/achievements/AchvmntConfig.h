@@ -13,7 +13,7 @@ struct Picture;
 
 class AchvmntConfig : public Component {
 public:
-    void show(const Achievement& achievement, const Picture* icon);
+    void show(const Achievement& achievement, int progress, const Picture* icon);
     void SetBtnClickFunction(std::function<void()> action);
     void celebrate();
 

@@ -59,7 +59,7 @@ void AdsHandler::onUpdate() {
 void AdsHandler::handle(const AdEvent& event) {
     using Kind = AdEvent::Kind;
     switch (event.kind) {
-    case Kind::Initialised: LoadRewardedAd(); break;
+    case Kind::Initialised: InitializeRewardedAds(); break;
     case Kind::Loaded:
         Log::info("Rewarded ad loaded");
         rewardedRetryAttempt = 0;
@@ -90,6 +90,11 @@ void AdsHandler::handle(const AdEvent& event) {
         break;
     case Kind::RevenuePaid: Log::info("Rewarded ad revenue paid"); break;
     }
+}
+
+// The service's events are polled, so there is nothing to subscribe to.
+void AdsHandler::InitializeRewardedAds() {
+    LoadRewardedAd();
 }
 
 void AdsHandler::LoadRewardedAd() {

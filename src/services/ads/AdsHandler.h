@@ -40,6 +40,7 @@ private:
 
     void PlayBtnSound();
     void handle(const AdEvent& event);
+    void InitializeRewardedAds();
     void LoadRewardedAd();
     void retryLoadLater();
     Routine showRewardedNew();

@@ -14,9 +14,13 @@
 namespace skillet {
 namespace {
 
-const DailyChallengeSystem& today() { return *DailyChallengeSystem::instance; }
+const DailyChallengeSystem& today() {
+    return *DailyChallengeSystem::instance;
+}
 
-bool isAccepted(const Challenges& challenge) { return ChallengeKind::withId(challenge.PrefId).isAccepted(); }
+bool isAccepted(const Challenges& challenge) {
+    return ChallengeKind::withId(challenge.PrefId).isAccepted();
+}
 
 } // namespace
 
@@ -33,7 +37,9 @@ void DailyChallengePopup::describe(Fields& fields) {
     OPERATION(ShowChallangePanel);
 }
 
-void DailyChallengePopup::onEnable() { chalBtn->interactable = DailyChallengeSystem::isUnlocked(); }
+void DailyChallengePopup::onEnable() {
+    chalBtn->interactable = DailyChallengeSystem::isUnlocked();
+}
 
 void DailyChallengePopup::onDisable() {
     clearRows();
@@ -42,7 +48,8 @@ void DailyChallengePopup::onDisable() {
 
 // Yesterday's rows must not accept or collect today's challenges.
 void DailyChallengePopup::onUpdate() {
-    if (ChallengeScroll->isActive() && shownUntil_ != today().curChalEndDate) SetCurrentDailyChallanges();
+    if (ChallengeScroll->isActive() && shownUntil_ != today().curChalEndDate)
+        SetCurrentDailyChallanges();
 }
 
 void DailyChallengePopup::ShowChallangePanel(bool show) {
@@ -65,8 +72,10 @@ void DailyChallengePopup::SetCurrentDailyChallanges() {
     for (int position = 0; position < std::ssize(today().activeChal); ++position) {
         const auto row = Scene::instantiate(rowTemplate, rowHolder)->get<ChallengeConfig>();
         row->object()->name = "Challenge" + std::to_string(position + 1);
-        row->SetAcceptBtnAction([this, kind = today().activeChal[position].PrefId] { SetChalAcceptStatus(kind); });
-        row->SetCollectBtnAction([this, day = today().chalDay, position] { ShowRewardPopup(day, position); });
+        row->SetAcceptBtnAction(
+            [this, kind = today().activeChal[position].PrefId] { SetChalAcceptStatus(kind); });
+        row->SetCollectBtnAction(
+            [this, day = today().chalDay, position] { ShowRewardPopup(day, position); });
         myChallanges.push_back(row);
     }
     refreshRows();
@@ -80,26 +89,33 @@ void DailyChallengePopup::clearRows() {
 
 void DailyChallengePopup::refreshRows() {
     for (int position = 0; position < std::ssize(myChallanges); ++position) {
-        myChallanges[position]->show(today().activeChal.at(position), DailyChallengeSystem::isCollected(position));
+        myChallanges[position]->show(today().activeChal.at(position),
+                                     DailyChallengeSystem::isCollected(position));
     }
 }
 
 void DailyChallengePopup::SetChalAcceptStatus(int kind) {
     if (shownUntil_ != today().curChalEndDate) return;
-    AudioController::click(object());
+    PlaySound(Sound::ButtonClick);
     ChallengeKind::withId(kind).setAccepted(true);
-    ChallengeKind::withId(kind).resetProgress();
+    DailyChallengeSystem::GetProgressAmount(kind, true);
     refreshRows();
-    if (std::ranges::all_of(today().activeChal, isAccepted)) object()->get<AchievementPopup>()->CloseAchivePopup();
+    if (std::ranges::all_of(today().activeChal, isAccepted))
+        object()->get<AchievementPopup>()->CloseAchivePopup();
 }
 
 void DailyChallengePopup::ShowRewardPopup(int chalngDay, int chalNumber) {
     if (chalngDay != today().chalDay) return;
-    AudioController::play(Sound::KUSucess, object());
+    PlaySound(Sound::KUSucess);
+    Log::info("Challenge day:- {} Challenge Number:- {}", chalngDay, chalNumber);
     rewardPopup->object()->setActive(true);
     rewardPopup->GetChalReward(chalngDay, chalNumber);
     DailyChallengeSystem::setCollected(chalNumber);
     refreshRows();
+}
+
+void DailyChallengePopup::PlaySound(Sound name) {
+    AudioController::play(name, object());
 }
 
 } // namespace skillet

@@ -2,6 +2,7 @@
 /// to collect. The popup opens on the achievements unless this tab is asked for.
 #pragma once
 
+#include "core/audio/SoundsNames.h"
 #include "engine/Engine.h"
 
 namespace skillet {
@@ -28,6 +29,7 @@ private:
     void refreshRows();
     void SetChalAcceptStatus(int kind);
     void ShowRewardPopup(int chalngDay, int chalNumber);
+    void PlaySound(Sound name);
 
     Ref<SceneObject> achivScroll;
     Ref<SceneObject> ChallengeScroll;

@@ -17,7 +17,8 @@ constexpr int firstLevelWithChallenges = 5;
 
 std::string withAmount(std::string_view description, int amount) {
     constexpr std::string_view mark = "CAN";
-    return std::string(description).replace(description.find(mark), mark.size(), std::to_string(amount));
+    return std::string(description)
+        .replace(description.find(mark), mark.size(), std::to_string(amount));
 }
 
 } // namespace
@@ -26,7 +27,9 @@ bool DailyChallengeSystem::isUnlocked() {
     return prefs().getInt(Keys::HighestLevelUnlocked) >= firstLevelWithChallenges;
 }
 
-int DailyChallengeSystem::UpdateChalDay(int day) { return day >= 1 && day < ChallengeDay::count ? day + 1 : 1; }
+int DailyChallengeSystem::UpdateChalDay(int day) {
+    return day >= 1 && day < ChallengeDay::count ? day + 1 : 1;
+}
 
 int DailyChallengeSystem::GetProgressAmount(int kind, bool set) {
     if (!set) return ChallengeKind::withId(kind).progress();
@@ -69,29 +72,44 @@ void DailyChallengeSystem::beginNextDay(DateTime now) {
     curChalEndDate = now.plusSeconds(day.hours * DateTime::secondsPerHour);
     prefs().setInt(Keys::C_DayCount, chalDay);
     prefs().setDate(Keys::C_CurrrentEndDate, curChalEndDate);
-    for (int position = 0; position < ChallengeDay::mostChallenges; ++position) setCollected(position, false);
+    for (int position = 0; position < ChallengeDay::mostChallenges; ++position)
+        setCollected(position, false);
     for (const ChallengeDay::Offer& offer : day.offers) {
-        const ChallengeKind& kind = ChallengeKind::withId(offer.kind);
-        kind.setAccepted(false);
-        kind.resetProgress();
-        kind.drawNeeded(chalDay);
+        ChallengeKind::withId(offer.kind).setAccepted(false);
+        GetProgressAmount(offer.kind, true);
+        GetSetNeededAmount(offer.kind, false);
     }
+}
+
+int DailyChallengeSystem::GetSetNeededAmount(int kind, bool getData) const {
+    if (!getData) {
+        ChallengeKind::withId(kind).drawNeeded(chalDay);
+        return 0;
+    }
+    const int needed = ChallengeKind::withId(kind).needed();
+    Log::info("Needed amount is: {}", needed);
+    return needed;
 }
 
 void DailyChallengeSystem::SetChallenge(int chalCount) {
     activeChal.clear();
     const ChallengeDay& day = ChallengeDay::numbered(chalCount);
     for (const ChallengeDay::Offer& offer : day.offers) {
-        const int needed = ChallengeKind::withId(offer.kind).needed();
+        const int needed = GetSetNeededAmount(offer.kind, true);
         if (needed <= 0) continue;
-        activeChal.push_back({offer.kind, std::string(offer.title), withAmount(offer.description, needed), needed, day.hours});
+        activeChal.push_back({offer.kind, std::string(offer.title),
+                              withAmount(offer.description, needed), needed, day.hours});
     }
 }
 
 void DailyChallengeSystem::AddUnlimitedLife(double hours) {
     const DateTime now = GameTimeManager::GetLocalTime();
-    const DateTime end = std::max(now, prefs().getDate(Keys::TimeTillLifeActive))
-                             .plusSeconds(static_cast<std::int64_t>(hours * DateTime::secondsPerHour));
+    const DateTime before = prefs().getDate(Keys::TimeTillLifeActive);
+    const DateTime end =
+        std::max(now, before)
+            .plusSeconds(static_cast<std::int64_t>(hours * DateTime::secondsPerHour));
+    Log::info("Time Before: {}", before.toString());
+    Log::info("Time After: {}", end.toString());
     prefs().setDate(Keys::TimeTillLifeActive, end);
     if (now < end) prefs().setFlag(Keys::isUnlimitedLifeActive);
     InitScript::SetHeartImages();
@@ -105,7 +123,8 @@ void DailyChallengeSystem::watchUnlimitedLife() {
 
 Routine DailyChallengeSystem::WaitForULTimeEnd() {
     const DateTime unlimiteLifeDate = prefs().getDate(Keys::TimeTillLifeActive);
-    AWAIT(Wait::until([unlimiteLifeDate] { return GameTimeManager::GetLocalTime() > unlimiteLifeDate; }));
+    AWAIT(Wait::until(
+        [unlimiteLifeDate] { return GameTimeManager::GetLocalTime() > unlimiteLifeDate; }));
     prefs().setFlag(Keys::isUnlimitedLifeActive, false);
 }
 

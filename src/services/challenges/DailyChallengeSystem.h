@@ -45,6 +45,8 @@ private:
 
     void beginNextDay(DateTime now);
     void SetChallenge(int chalCount);
+    /// The kind's saved amount. Without `getData`, draws and saves today's instead.
+    int GetSetNeededAmount(int kind, bool getData) const;
     void watchUnlimitedLife();
     Routine WaitForULTimeEnd();
 

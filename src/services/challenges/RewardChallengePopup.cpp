@@ -17,13 +17,31 @@ void RewardChallengePopup::describe(Fields& fields) {
 void RewardChallengePopup::GetChalReward(int challDay, int chalngnumber) {
     const ChallengeDay& day = ChallengeDay::numbered(challDay);
     Reward reward = day.reward(chalngnumber);
-    Reward{.gems = reward.gems, .hours = reward.hours}.pay();
-    for (int given = 0; given < reward.boosters; ++given) {
-        reward.booster = static_cast<Booster>(Random::range(0, boosterKinds));
-        Reward{.boosters = 1, .booster = reward.booster}.pay();
-    }
+    if (reward.gems != 0) AddGems(reward.gems);
+    if (reward.boosters != 0) reward.booster = AddBooster(reward.boosters);
+    if (reward.hours != 0) AddLife(reward.hours);
     chalngTitle->text = day.heading();
     RewardSlot::showAll(reward, slots);
+}
+
+void RewardChallengePopup::AddGems(int gems) {
+    Log::info("giving gem as reward");
+    Reward{.gems = gems}.pay();
+}
+
+Booster RewardChallengePopup::AddBooster(int amount) {
+    Log::info("Giving booster as reward");
+    Reward one{.boosters = 1};
+    for (int given = 0; given < amount; ++given) {
+        one.booster = static_cast<Booster>(Random::range(0, boosterKinds));
+        one.pay();
+    }
+    return one.booster;
+}
+
+void RewardChallengePopup::AddLife(double hours) {
+    Log::info("Giving life as a reward");
+    Reward{.hours = hours}.pay();
 }
 
 void RewardChallengePopup::OkBtnPressed() {

@@ -2,6 +2,7 @@
 /// in it is of a kind drawn at random.
 #pragma once
 
+#include "core/Booster.h"
 #include "engine/Engine.h"
 
 namespace skillet {
@@ -17,6 +18,11 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    static void AddGems(int gems);
+    /// The kind that was drawn last.
+    static Booster AddBooster(int amount);
+    static void AddLife(double hours);
+
     Ref<Text> chalngTitle;
     std::vector<Ref<RewardSlot>> slots;
 };

@@ -45,6 +45,13 @@ constexpr std::array<Reminder, 4> reminders{{
 }};
 // clang-format on
 
+void SetNotifNew(const Reminder& reminder) {
+    const Wording& wording = Random::pick(wordings.at(reminder.row));
+    const DateTime due =
+        Time::wallClock().plusSeconds(reminder.hoursLater * DateTime::secondsPerHour);
+    platform().notifications.reschedule(reminder.id, {wording.title, wording.text, due}, channelId);
+}
+
 } // namespace
 
 void CustomNotificationsAndroid::onFirstFrame() {
@@ -55,13 +62,7 @@ void CustomNotificationsAndroid::onFirstFrame() {
 
 void CustomNotificationsAndroid::onApplicationPause(bool paused) {
     if (!paused) return;
-    for (const Reminder& reminder : reminders) {
-        const Wording& wording = Random::pick(wordings.at(reminder.row));
-        const DateTime due =
-            Time::wallClock().plusSeconds(reminder.hoursLater * DateTime::secondsPerHour);
-        platform().notifications.reschedule(reminder.id, {wording.title, wording.text, due},
-                                            channelId);
-    }
+    for (const Reminder& reminder : reminders) SetNotifNew(reminder);
 }
 
 } // namespace skillet

@@ -32,6 +32,7 @@ void CustomAdPopup::SetAdPopup(const CustomAdInfo& ad, std::shared_ptr<const Pic
 }
 
 void CustomAdPopup::RequestBtnPressed() {
+    Log::error("PRessing Here");
     CustomeAdDownloader& downloader = *CustomeAdDownloader::instance;
     downloader.start(downloader.StartRequest());
 }

@@ -70,6 +70,7 @@ Routine CustomeAdDownloader::GetAdsVntList(std::string url) {
     const Download list(std::move(url), listTimeoutSeconds);
     AWAIT(list.finished());
     if (!succeeded(list)) co_return LoadSavedData();
+    Log::error("{}", list.body());
     try {
         const PlistReader adsVntList = PlistReader::Load(list.body());
         if (const PlistValue* address = adsVntList.find(adVntNumber)) {
@@ -86,6 +87,7 @@ Routine CustomeAdDownloader::GetInfoPlistData(std::string url) {
     const Download information(std::move(url), informationTimeoutSeconds);
     AWAIT(information.finished());
     if (!succeeded(information)) co_return;
+    Log::error("{}", information.body());
     try {
         AssignCustomAdData(PlistReader::Load(information.body()));
     } catch (const PlistError& error) {
@@ -120,6 +122,7 @@ Routine CustomeAdDownloader::StartRequest() {
 void CustomeAdDownloader::RequestCustomeAd() {
     const auto& ads = myCustomAdInfo.allAdsDic;
     const int slot = std::ssize(ads) < currentSlot() ? firstSlot : currentSlot();
+    Log::error("cca is:- {} myCustomAdInfo.allAdsDic.Count: {}", slot, ads.size());
     prefs().setInt(SharedPreferences::CurrentCustomAd, slot);
     imageDownload_.stop();
     customImage.reset();

@@ -1,6 +1,6 @@
 #include "services/remote/PlistDataBinary.h"
 
-#include "services/remote/RemoteText.h"
+#include "engine/content/Parse.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ std::string without(std::string_view piece, std::string_view tag) {
         piece.remove_prefix(at + tag.size());
     }
     kept += piece;
-    return std::string(withoutBlanksAround(kept));
+    return std::string(trim(kept));
 }
 
 } // namespace
@@ -50,7 +50,7 @@ PlistDataBinary::ManipulateXMLString(std::string_view text) {
         if (!contains(piece, "</dict>")) {
             values.push_back(previous = without(piece, closing));
         } else if (const std::size_t length = piece.find("</"); length > 0) {
-            values.emplace_back(withoutBlanksAround(piece.substr(0, length)));
+            values.emplace_back(trim(piece.substr(0, length)));
         } else {
             values.push_back(previous);
         }

@@ -1,5 +1,7 @@
-/// Reading the pieces of a downloaded file.
+/// Numbers in a text that may hold anything, such as a downloaded file or a saved entry.
 #pragma once
+
+#include "engine/content/Parse.h"
 
 #include <charconv>
 #include <optional>
@@ -7,16 +9,9 @@
 
 namespace skillet {
 
-inline std::string_view withoutBlanksAround(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 /// Nothing unless the whole text is one decimal number that fits the type.
 template <class Number> std::optional<Number> decimalIn(std::string_view text) {
-    text = withoutBlanksAround(text);
+    text = trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);

@@ -10,6 +10,8 @@
 namespace skillet {
 namespace {
 
+constexpr std::string_view unclaimedKey = "UnclaimedReward";
+
 constexpr Reward firstWelcomeGift{.gems = 25, .hours = 1};
 constexpr Reward secondWelcomeGift{.coins = 600};
 
@@ -24,8 +26,8 @@ void CompletedChallengeHandler::describe(Fields& fields) {
 }
 
 void CompletedChallengeHandler::onEnable() {
-    if (test) hold(firstWelcomeGift, 2);
-    if (test2) hold(secondWelcomeGift, 1);
+    if (test) fill(firstWelcomeGift);
+    if (test2) fill(secondWelcomeGift);
 }
 
 void CompletedChallengeHandler::onDisable() {
@@ -33,19 +35,25 @@ void CompletedChallengeHandler::onDisable() {
 }
 
 void CompletedChallengeHandler::offer(const Reward& reward) {
-    hold(reward, static_cast<int>(reward.parts().size()));
+    fill(reward);
     object()->parent()->setActive(true);
 }
 
-void CompletedChallengeHandler::SetCompletedInterface(int rewardCount, int gemss, int boosters, double hours,
-                                                      bool isRelaxCorner, int bNum, int coins) {
-    hold({gemss, isRelaxCorner ? 0 : coins, boosters, static_cast<Booster>(bNum), hours}, rewardCount);
+void CompletedChallengeHandler::fill(const Reward& reward) {
+    SetCompletedInterface(static_cast<int>(reward.parts().size()), reward.gems, reward.boosters,
+                          reward.hours, false, static_cast<int>(reward.booster), reward.coins);
 }
 
-void CompletedChallengeHandler::hold(const Reward& reward, int slots) {
-    pending_ = reward;
-    OneReward->show(slots == 1 ? reward : Reward{});
-    RewardSlot::showAll(slots == 2 ? reward : Reward{}, TwoReward);
+void CompletedChallengeHandler::SetCompletedInterface(int rewardCount, int gemss, int boosters,
+                                                      double hours, bool isRelaxCorner, int bNum,
+                                                      int coins) {
+    pending_ = {gemss, coins, boosters, static_cast<Booster>(bNum), hours};
+    if (!isWelcomeGift()) prefs().setString(unclaimedKey, pending_->toSaved());
+
+    Reward shown = *pending_;
+    if (isRelaxCorner || rewardCount != 1) shown.coins = 0;
+    OneReward->show(rewardCount == 1 ? shown : Reward{});
+    RewardSlot::showAll(rewardCount == 2 ? shown : Reward{}, TwoReward);
 }
 
 void CompletedChallengeHandler::GiveRewardNow(bool isDouble) {
@@ -63,12 +71,13 @@ void CompletedChallengeHandler::claim(bool isDouble) {
     if (isWelcomeGift()) {
         finishWelcomeGift();
     } else {
+        prefs().setString(unclaimedKey, "");
         InitialScreensController::moveOn();
     }
     if (ResSceneControler::Instance) {
         ResSceneControler::Instance->PlayClaimAudio();
     } else {
-        AudioController::play(Sound::RewardCollect, object());
+        AudioController::click();
     }
     object()->parent()->setActive(false);
 }
@@ -80,9 +89,15 @@ void CompletedChallengeHandler::finishWelcomeGift() const {
     if (test) ResSceneControler::Instance->nativeRate();
 }
 
+void CompletedChallengeHandler::abandon() {
+    if (std::exchange(pending_, std::nullopt) && !isWelcomeGift()) payUnclaimed();
+}
+
 void CompletedChallengeHandler::payUnclaimed() {
-    const auto reward = std::exchange(pending_, std::nullopt);
-    if (reward && !isWelcomeGift()) reward->pay();
+    const std::string saved = prefs().getString(unclaimedKey);
+    if (saved.empty()) return;
+    prefs().setString(unclaimedKey, "");
+    Reward::fromSaved(saved).pay();
 }
 
 } // namespace skillet

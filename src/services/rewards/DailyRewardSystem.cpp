@@ -18,6 +18,9 @@ namespace {
 
 using Keys = SharedPreferences;
 
+constexpr float congratulationSeconds = 2;
+constexpr float congratulationExitSeconds = 0.5f;
+
 constexpr int calendarDays = 7;
 constexpr std::array<Reward, calendarDays> dailyRewards{{
     {.gems = 50},
@@ -36,6 +39,7 @@ void DailyRewardSystem::describe(Fields& fields) {
     REQUIRED(claimNow);
     REQUIRED(warningBtn);
     REQUIRED(dailyRewardInfo);
+    REQUIRED(congText);
     REQUIRED(CCH);
     OPERATION(ClamButtonPressed);
     OPERATION(OnCloseBtnPressed);
@@ -46,10 +50,12 @@ void DailyRewardSystem::describe(Fields& fields) {
 void DailyRewardSystem::check() const {
     if (days.size() != dailyRewards.size()) throw ValueError("the calendar needs seven days");
     dailyRewardInfo->require({GameTimeManager::PopupClosingAnimation});
+    congText->require({"CloseRewardLife"});
 }
 
 void DailyRewardSystem::onEnable() {
     const bool rewardWaits = prefs().isSet(Keys::CanReciveDailyReward);
+    Log::info("canrecievedaily reward is {}", rewardWaits);
     dayCount = std::clamp(prefs().getInt(Keys::DailyRewardCounter), 1, calendarDays);
     for (int day = 1; day <= calendarDays; ++day) showDay(day, rewardWaits);
     claimNow->interactable = rewardWaits;
@@ -100,6 +106,17 @@ void DailyRewardSystem::CloseDailyRewardInfo() {
           [this] { dailyRewardInfo->object()->setActive(false); });
 }
 
-void DailyRewardSystem::PlaySfx(Sound name) { AudioController::play(name, object()); }
+Routine DailyRewardSystem::ShowCongImg() {
+    congText->object()->setActive(true);
+    AWAIT(Wait::seconds(congratulationSeconds));
+    congText->play("CloseRewardLife");
+    AWAIT(Wait::seconds(congratulationExitSeconds));
+    congText->object()->setActive(false);
+    OnCloseBtnPressed(false);
+}
+
+void DailyRewardSystem::PlaySfx(Sound name) {
+    AudioController::play(name, object());
+}
 
 } // namespace skillet

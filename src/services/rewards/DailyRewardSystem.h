@@ -19,6 +19,8 @@ public:
     void OnCloseBtnPressed(bool force);
     void CloseDailyRewardInfo();
     void PlaySfx(Sound name);
+    /// Congratulates the player for a moment, and then closes the calendar.
+    Routine ShowCongImg();
 
     void describe(Fields& fields) override;
     void check() const override;
@@ -34,6 +36,7 @@ private:
     Ref<Button> claimNow;
     Ref<SceneObject> warningBtn;
     Ref<Animator> dailyRewardInfo;
+    Ref<Animator> congText;
     Ref<CompletedChallengeHandler> CCH;
 
     int dayCount = 0;

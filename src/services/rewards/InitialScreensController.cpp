@@ -2,6 +2,7 @@
 
 #include "core/SharedPreferences.h"
 #include "frontend/map/ResSceneControler.h"
+#include "services/rewards/CompletedChallengeHandler.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 
 namespace skillet {
@@ -11,15 +12,23 @@ constexpr float pauseSeconds = 1;
 
 enum ChainStep { returnerStep = 1, calendarStep, lastStep };
 
-bool isNewDay() { return prefs().getInt(SharedPreferences::newday) == 1; }
+bool isNewDay() {
+    return prefs().getInt(SharedPreferences::newday) == 1;
+}
 
-bool noTipShows() { return !TutorialLevelScreen::isTutorialActive; }
+bool noTipShows() {
+    return !TutorialLevelScreen::isTutorialActive;
+}
 
 } // namespace
 
-void InitialScreensController::describe(Fields& fields) { REQUIRED(block); }
+void InitialScreensController::describe(Fields& fields) {
+    REQUIRED(block);
+}
 
 void InitialScreensController::onFirstFrame() {
+    CompletedChallengeHandler::payUnclaimed();
+    Log::info("new day is {}", prefs().getInt(SharedPreferences::newday));
     if (isNewDay()) start(beginAfterTutorial());
 }
 
@@ -34,11 +43,14 @@ void InitialScreensController::moveOn() {
     if (instance) instance->OpenPopups();
 }
 
-void InitialScreensController::OpenPopups() { start(feedback()); }
+void InitialScreensController::OpenPopups() {
+    start(feedback());
+}
 
 Routine InitialScreensController::feedback() {
     if (counter >= lastStep || !isNewDay() || prefs().getInt(unlockedKey) != 1) co_return;
     const int step = ++counter;
+    Log::info("opening counter {}", step);
     const Ref<ResSceneControler> map = ResSceneControler::Instance;
     if (step == returnerStep) {
         waitfirst = map->ReturnerRewardShow();

@@ -24,7 +24,9 @@ constexpr std::array<Reward, top> ladder{{
     {.hours = 0.25},
 }};
 
-int nextRung() { return std::clamp(prefs().getInt(rungKey), 0, top); }
+int nextRung() {
+    return std::clamp(prefs().getInt(rungKey), 0, top);
+}
 
 } // namespace
 
@@ -61,8 +63,8 @@ Reward RelaxCorner::rewardAt(int rung) const {
     return ladder.at(rung < top ? rung : top - 1 - videosPastTop_ % top);
 }
 
-// The standard reward is switched off only now: the corner may open by itself over another video.
-// It stays off until the claim popup or the corner is closed.
+// The standard reward is switched off only now, because the corner may have opened by itself below
+// a claim popup, which switches it on as it closes. It stays off until the claim or the close.
 void RelaxCorner::WatchVideo() {
     AudioController::click(object());
     AdsHandler::Instance->R = true;

@@ -12,13 +12,20 @@ constexpr float idleSeconds = 20;
 
 } // namespace
 
-void RelaxCornerAutoOpen::describe(Fields& fields) { REQUIRED(RC); }
+void RelaxCornerAutoOpen::describe(Fields& fields) {
+    REQUIRED(RC);
+}
 
 void RelaxCornerAutoOpen::onCreate() {
     instance = this;
     GameTimeManager::onRelaxCornerReady = [] {
         if (instance) instance->Restart();
     };
+}
+
+void RelaxCornerAutoOpen::onFirstFrame() {
+    Log::info("reactivate is {}", GameTimeManager::reactivateRelaxCorner);
+    Restart();
 }
 
 void RelaxCornerAutoOpen::onUpdate() {
@@ -33,7 +40,8 @@ void RelaxCornerAutoOpen::Restart() {
 
 Routine RelaxCornerAutoOpen::Timer() {
     AWAIT(Wait::seconds(idleSeconds));
-    if (LoadingScript::isLeavingScene() || TutorialLevelScreen::isTutorialActive || RC->isActive()) co_return;
+    if (LoadingScript::isLeavingScene() || TutorialLevelScreen::isTutorialActive || RC->isActive())
+        co_return;
     GameTimeManager::reactivateRelaxCorner = false;
     GameTimeManager::instance->StartCountDown();
     RC->setActive(true);

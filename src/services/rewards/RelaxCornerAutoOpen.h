@@ -17,7 +17,7 @@ public:
 
 private:
     void onCreate() override;
-    void onFirstFrame() override { Restart(); }
+    void onFirstFrame() override;
     void onUpdate() override;
 
     Routine Timer();

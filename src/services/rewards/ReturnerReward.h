@@ -1,5 +1,5 @@
 /// Welcomes a player who is back on a new day. It pays as it opens: half an hour of unlimited
-/// lives and, every other time, a few gems.
+/// lives and, half of the time, a few gems.
 #pragma once
 
 #include "engine/Engine.h"

@@ -3,16 +3,15 @@
 #include "core/SharedPreferences.h"
 #include "engine/content/Parse.h"
 #include "services/challenges/DailyChallengeSystem.h"
+#include "services/remote/RemoteText.h"
 
-#include <charconv>
+#include <fmt/core.h>
 
 namespace skillet {
 namespace {
 
 template <class Number> Number numberOrZero(std::string_view text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end ? number : Number{};
+    return decimalIn<Number>(text).value_or(0);
 }
 
 } // namespace
@@ -31,6 +30,20 @@ Reward Reward::parse(std::string_view rewards, int position) {
     return reward;
 }
 
+Reward Reward::fromSaved(std::string_view text) {
+    constexpr std::size_t savedWords = 5;
+    const auto words = splitWords(text);
+    if (words.size() != savedWords) return {};
+    const int kind = numberOrZero<int>(words[3]);
+    if (kind < 0 || kind >= boosterKinds) return {};
+    return {numberOrZero<int>(words[0]), numberOrZero<int>(words[1]), numberOrZero<int>(words[2]),
+            static_cast<Booster>(kind), numberOrZero<double>(words[4])};
+}
+
+std::string Reward::toSaved() const {
+    return fmt::format("{} {} {} {} {}", gems, coins, boosters, static_cast<int>(booster), hours);
+}
+
 std::vector<Reward> Reward::parts() const {
     std::vector<Reward> all;
     if (gems != 0) all.push_back({.gems = gems});
@@ -40,7 +53,9 @@ std::vector<Reward> Reward::parts() const {
     return all;
 }
 
-Reward Reward::doubled() const { return {2 * gems, 2 * coins, 2 * boosters, booster, 2 * hours}; }
+Reward Reward::doubled() const {
+    return {2 * gems, 2 * coins, 2 * boosters, booster, 2 * hours};
+}
 
 void Reward::pay() const {
     prefs().increment(SharedPreferences::diamondsCount, gems);

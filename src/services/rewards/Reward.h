@@ -21,6 +21,10 @@ struct Reward {
     /// nothing, and so does a position past the end.
     static Reward parse(std::string_view rewards, int position);
 
+    /// The reverse of `toSaved`. A damaged text is an empty reward.
+    static Reward fromSaved(std::string_view text);
+    std::string toSaved() const;
+
     /// One reward for each thing in it: gems, boosters, lives, coins.
     std::vector<Reward> parts() const;
     Reward doubled() const;
