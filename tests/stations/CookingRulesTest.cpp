@@ -2,6 +2,7 @@
 #include "core/GameData.h"
 #include "core/SharedPreferences.h"
 #include "engine/draw/Image.h"
+#include "level/DirectedTutorial.h"
 #include "level/TextTutorial.h"
 #include "support/CookingTest.h"
 
@@ -124,6 +125,8 @@ TEST_F(CookingRules, ADirectedTutorialWorksTheStationsWhileTapsDoNot) {
     supply(MainItem)->PlaceIngredient();
     const auto item = stove(Main)->item();
     EXPECT_NEAR(awaitState(item, State::Cooked), 1, 0.1f);
+    constexpr int pickUpStep = 3;
+    DirectedTutorial::instance->HandleTutorial(pickUpStep, false, false, 0, {});
     press(item);
     game->run(30);
     EXPECT_EQ(item->state(), State::Cooked);

@@ -181,6 +181,26 @@ TEST_F(Lessons, ATimedLevelDoesNotOpenWithTheFirstOrder) {
     expectNormalPlay();
 }
 
+TEST_F(Lessons, FollowingTheHandWinsEveryEarlyLevelWithAllTipsAndLessonsUnseen) {
+    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(number);
+        PreferenceEntries unseen{{"tt", 0}, {"comobotut", 0}};
+        for (int tip = 1; tip <= 25; ++tip)
+            unseen.emplace_back(fmt::format("TutRes06_0{}", tip), "false");
+        play({6, number}, unseen);
+        Autoplayer player(*game, Skill::steady());
+        for (int turn = 0; turn < 20000 && MainGameController::isInPlay(); ++turn) {
+            if (const Ref<SceneObject> thing = Spotlight::thingToTap()) {
+                game->run(1.5f);
+                game->tryTap(thing);
+            } else {
+                player.step();
+            }
+        }
+        EXPECT_TRUE(MainGameController::gameIsFinished && MainGameController::isTargetAchieved());
+    }
+}
+
 TEST_F(Lessons, HintsTakeTurnsAndMakeWayForTheResult) {
     play({0, 30});
     for (const int hint : {6, 9, 6}) DirectedTutorial::show(hint);

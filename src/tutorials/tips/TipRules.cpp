@@ -68,7 +68,7 @@ constexpr Novelty cakeflix[] = {
     {{"AD2", "AD1D2"},          4,   6},
 };
 constexpr Novelty dragon[] = {
-    {{"MD2"},                   3,   5},
+    {{"MD2", "MD1D2"},          3,   5},
     {{"MD3", "MD1D3", "MD2D3"}, 4,   6},
     {{"A", "AD1"},              2,   7},
     {{"AD1D2"},                 5,   8},
