@@ -114,8 +114,8 @@ TEST_F(LevelFlowTest, ResumingAtTheBurnProofLevelNeedsNoTutorial) {
 }
 
 TEST_F(LevelFlowTest, ALevelThatWasLeftOpensNothingBehindTheLoadingScreen) {
-    play(coinsInTime);
-    prefs().setFlag("isUnlimitedLifeActive");
+    play(coinsInTime,
+         {{"isUnlimitedLifeActive", "true"}, {"TimeTillLifeActive", "2026-03-03 10:00:00"}});
     MainGameController::Limit = 1.3f;
     game->tap("TopBar/Pause");
     game->tap("PausePopup/Leave");
