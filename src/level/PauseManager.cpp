@@ -7,6 +7,7 @@
 #include "frontend/boosters/BoostersControl.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/widgets/PopupOpenClose.h"
+#include "frontend/widgets/PopupReferences.h"
 #include "level/MainGameController.h"
 #include "level/TextTutorial.h"
 #include "services/analytics/TrackAnalytics.h"
@@ -27,6 +28,7 @@ void PauseManager::describe(Fields& fields) {
     FIELD(pausePlane);
     OPERATION(CrossPressed);
     OPERATION(QuitPressed);
+    OPERATION(GemsPressed);
 }
 
 void PauseManager::check() const {
@@ -82,6 +84,11 @@ void PauseManager::CrossPressed() {
         UnPauseGame();
         if (BC && BC->B4Selected) MainGameController::Instance->AutoServeCheck();
     });
+}
+
+void PauseManager::GemsPressed() {
+    AudioController::click(object());
+    Scene::instantiate(PopupReferences::instance->BuyGemsPopup, canvas);
 }
 
 void PauseManager::QuitPressed() {

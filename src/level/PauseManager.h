@@ -32,6 +32,7 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
 
+    void GemsPressed();
     Routine QuitGame();
 
     Ref<SceneObject> canvas;

@@ -25,6 +25,8 @@ TEST_F(KeysTest, BuyingTheMissingKeysChargesOnceAndOpensTheNextRestaurant) {
     EXPECT_EQ(game->flushed("diamondsCount"), PreferenceValue{30});
     EXPECT_EQ(prefs().getInt("diamondsCount"), 30);
     EXPECT_EQ(prefs().getInt("r6l10"), 3);
+    EXPECT_EQ(prefs().getInt("AC_twoStar"), 2);
+    EXPECT_EQ(prefs().getInt("AC_restUnlock"), 1);
     EXPECT_EQ(game->textOf("KeysPopup/Stage/Name"), "Cakeflix");
 
     press("KeysPopup/Main");

@@ -1,4 +1,3 @@
-#include "frontend/widgets/PopupReferences.h"
 #include "harness/Progress.h"
 #include "level/MainGameController.h"
 #include "services/ads/AdsHandler.h"
@@ -84,16 +83,18 @@ TEST_F(ShopTest, ALackOfBoostersStopsTheLevelUntilThePopupAndTheShopHaveClosed) 
 
 TEST_F(ShopTest, TheGemsPopupOfALevelClosesAfterItsVideoOrLeadsToTheShop) {
     playLevelWith(0);
-    Scene::instantiate(PopupReferences::instance->BuyGemsPopup);
+    game->tap("TopBar/Pause");
+    game->tap("PausePopup/Gems");
     game->tap("BuyGems/Watch");
     watchVideo();
     EXPECT_EQ(gems(), 5);
     game->tap("DoubleReward/Close");
     EXPECT_TRUE(game->runUntil([&] { return !game->see("BuyGems/Watch"); }, 1));
 
-    Scene::instantiate(PopupReferences::instance->BuyGemsPopup);
+    game->tap("PausePopup/Gems");
     game->tap("BuyGems/Shop");
     EXPECT_TRUE(game->runUntil([&] { return game->canTap("Store/FreeGems/Watch"); }, 2));
+    EXPECT_EQ(Time::scale(), 0);
 }
 
 TEST_F(ShopTest, TheMapsShopOpensAgainForAPlayerWhoIsShortOfCoins) {

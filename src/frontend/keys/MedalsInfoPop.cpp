@@ -127,6 +127,7 @@ void MedalsInfoPop::grantMissingKeys() {
         prefs().setFlag(Pref::keyCollected(GameData::globalLevel(lURIndex, level)));
         LevelProgress::setState(lUR, level, LevelProgress::maxStars);
         keys = prefs().increment(Pref::Keys);
+        prefs().increment(Pref::AC_twoStar);
     }
     // A level list that is open behind this popup would still show the keys as missing.
     ResSceneControler::Instance->newLevelPopp->setActive(false);
@@ -138,6 +139,7 @@ void MedalsInfoPop::openNextRestaurant() {
     ResSceneControler::lURIndex = lURIndex + 1;
     prefs().setInt(Pref::latestUnlockedRestaurant, nextRestaurant);
     prefs().setFlag(Pref::NewResUnlocked);
+    prefs().increment(Pref::AC_restUnlock);
     prefs().setInt(Pref::HighestLevelUnlocked, keys);
     showNewRestaurantForm(nextRestaurant);
 }

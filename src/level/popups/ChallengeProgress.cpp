@@ -1,16 +1,14 @@
 #include "level/popups/ChallengeProgress.h"
 
-#include "core/SharedPreferences.h"
 #include "engine/content/Template.h"
 #include "engine/draw/Text.h"
 #include "services/challenges/ChallengeDays.h"
+#include "services/challenges/ChallengeKinds.h"
 #include "services/challenges/DailyChallengeSystem.h"
 #include "services/rewards/CompletedChallengeHandler.h"
 
 namespace skillet {
 namespace {
-
-using Keys = SharedPreferences;
 
 constexpr int complete = 100;
 
@@ -33,16 +31,15 @@ void ChallengeProgress::CheckChallenges() {
     int bestPercent = -1;
     for (int position = 0; position < std::ssize(today); ++position) {
         const Challenges& challenge = today[position];
-        if (!prefs().isSet(Keys::indexed(Keys::ACAccepted, challenge.PrefId))) continue;
+        if (!ChallengeKind::withId(challenge.PrefId).isAccepted()) continue;
         const int percent = complete * progressOf(challenge) / std::max(challenge.AmountNeeded, 1);
         if (percent > bestPercent) {
             bestPercent = percent;
             show(challenge);
         }
         // One that has overshot its goal is collected on the map.
-        const std::string collected = Keys::indexed(Keys::ChalRewardCollected, position);
-        if (percent == complete && !prefs().isSet(collected)) {
-            prefs().setFlag(collected);
+        if (percent == complete && !DailyChallengeSystem::isCollected(position)) {
+            DailyChallengeSystem::setCollected(position);
             return giveReward(position);
         }
     }
