@@ -158,6 +158,14 @@ TEST_F(Tips, AnOrderCallsUpOneUnseenDirectedStepAtATime) {
     EXPECT_EQ(recorder.shown, (std::vector{6, 5}));
 }
 
+TEST_F(Tips, TheDragonsChilliIsExplainedAlthoughItIsNeverOrderedAlone) {
+    enter({5, 15}, {"TutRes05_3"});
+    takeOver({"MD1D2"});
+    ASSERT_TRUE(game->runUntil([] { return Spotlight::thingToTap() != nullptr; }));
+    press(Spotlight::thingToTap());
+    EXPECT_FALSE(Spotlight::thingToTap());
+}
+
 TEST_F(Tips, ATargetTipStopsTimeUntilATapAndShowsOnce) {
     for (const auto& [index, key] : {std::pair{5, "TutRes06_012"}, {6, "TutRes06_015"}}) {
         enter({6, index}, {key, "isLikesTutCompleted"});

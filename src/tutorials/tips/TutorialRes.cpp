@@ -53,6 +53,7 @@ void TutorialRes::describe(Fields& fields) {
     if (!rules_.texts) return;
     REQUIRED(TutMain);
     REQUIRED(closeButton);
+    REQUIRED(servingSpot);
     FIELD(main1);
     REQUIRED(main2);
     REQUIRED(mBurner);
@@ -110,6 +111,7 @@ void TutorialRes::ShowThisTutorial(int id) {
 
 void TutorialRes::EnableAll() {
     isTutorialActive = true;
+    TutMain->messageSpot = isEither(serve, tutorialID) ? servingSpot : Ref<SceneObject>{};
     TutMain->shineOn(target(), text(tutorialID));
     const bool dimsLess = tutorialID == serve.main && rules_.has(TipRules::DimsLessToServe);
     TutMain->setDimming(dimsLess ? lighterDimming : 1);

@@ -51,6 +51,8 @@ private:
     Ref<Spotlight> TutMain;
     /// Shown on the box while a tap there ends the step.
     Ref<SceneObject> closeButton;
+    /// Where the box goes when a dish is to be served, clear of the orders.
+    Ref<SceneObject> servingSpot;
     // The base supply, the supply of what cooks, the first stove and the first plate of each
     // course.
     Ref<SceneObject> main1, main2, mPlate;
