@@ -18,7 +18,8 @@ namespace {
 using Keys = SharedPreferences;
 using Result = LevelReport::Result;
 
-constexpr Skill skills[] = {{"steady", 2, 0.5f}, {"slow", 0.8f, 1}, {"idle", 0, 1}};
+constexpr Skill skills[] = {
+    {"steady", 2, 0.5f}, {"casual", 1.25f, 0.8f}, {"slow", 0.8f, 1}, {"idle", 0, 1}};
 
 constexpr int framesPerGlance = 6;
 constexpr int framesPerTap = 2;
@@ -40,8 +41,16 @@ Ref<MainGameController> runningLevel() {
 
 Skill Skill::named(std::string_view name) {
     const auto* skill = std::ranges::find(skills, name, &Skill::name);
-    if (skill == std::end(skills)) throw ValueError("the player must be steady, slow or idle");
+    if (skill == std::end(skills))
+        throw ValueError("the player must be steady, casual, slow or idle");
     return *skill;
+}
+
+float LevelReport::margin() const {
+    if (target <= 0) return -1;
+    return static_cast<float>(reached) / (reached < target ? 1 : limitUsed) /
+               static_cast<float>(target) -
+           1;
 }
 
 std::string_view LevelReport::resultName() const {
@@ -120,6 +129,10 @@ void Autoplayer::keepScore() {
     if (MainGameController::gameIsFinished) return;
 
     report_.seconds = Time::sinceSceneLoad();
+    const float used = GameData::limitType == "time"
+                           ? report_.seconds
+                           : static_cast<float>(level_->currentCustomerID + 1);
+    report_.limitUsed = std::min(used / static_cast<float>(GameData::limit), 1.f);
     report_.lowestPatience = std::min(report_.lowestPatience, kitchen_.lowestPatience());
     if (TargetHandler::nlc != TargetHandler::unset && MainGameController::didLossCustomer)
         report_.keptCondition = false;

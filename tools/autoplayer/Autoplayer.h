@@ -24,7 +24,7 @@ struct Skill {
     float noticeSeconds;
 
     static Skill steady() { return named("steady"); }
-    /// "steady", "slow" or "idle"; throws `ValueError` for any other.
+    /// "steady", "casual", "slow" or "idle"; throws `ValueError` for any other.
     static Skill named(std::string_view name);
 };
 
@@ -38,14 +38,18 @@ struct LevelReport {
     int target = 0;
     int reached = 0;
     int coins = 0;
+    /// The share of the seconds or customers that was used. A level ends early once its target is
+    /// reached and the counter is empty.
+    float limitUsed = 1;
     /// The least share of patience that any customer was down to.
     float lowestPatience = 1;
     bool keptCondition = true;
     /// What no player should meet: an order that cannot be made, a station that cannot be tapped.
     std::vector<std::string> problems;
 
-    /// By how much the target was passed, as a share of it. Below zero it was missed.
-    float margin() const { return static_cast<float>(reached) / static_cast<float>(target) - 1; }
+    /// By how much the target would be passed at this pace over the whole limit, as a share of it.
+    /// Below zero it was missed.
+    float margin() const;
     /// "win", "lose" or "stuck".
     std::string_view resultName() const;
 };

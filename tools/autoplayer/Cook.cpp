@@ -66,8 +66,7 @@ public:
     /// Puts an item on for a wish that nothing is cooking for yet.
     Move cookToOrder() const {
         const auto unplated = std::ranges::count(dishes_, nullptr, &Dish::plate);
-        const auto soonFree = std::ssize(dishes_) - unplated;
-        if (onStoves_ >= std::min(unplated, freePlates_ + soonFree)) return {};
+        if (onStoves_ >= std::min(unplated, roomOnPlates())) return {};
         return tapIfUseful(line_.rawSupply);
     }
 
@@ -82,9 +81,7 @@ public:
     Move cookAhead() const {
         if (!isOnMenu(letterOf(line_.course))) return {};
         if (const Move move = burned_.empty() ? Move{} : throwAway(burned_.front())) return move;
-        const auto soonFree = std::ranges::count_if(dishes_, &Dish::plate);
-        if (const Move move =
-                onStoves_ < freePlates_ + soonFree ? tapIfUseful(line_.rawSupply) : Move{})
+        if (const Move move = onStoves_ < roomOnPlates() ? tapIfUseful(line_.rawSupply) : Move{})
             return move;
         if (const Move move = plateItem()) return move;
         return tapIfUseful(line_.baseSupply);
@@ -120,6 +117,13 @@ private:
         }
     }
 
+    /// A plate whose dish is about to be served counts too, but only one where nothing may burn.
+    std::ptrdiff_t roomOnPlates() const {
+        const auto soonFree = std::ranges::count_if(dishes_, &Dish::plate);
+        const bool mayBurn = TargetHandler::burn == TargetHandler::unset;
+        return freePlates_ + (mayBurn ? soonFree : std::min<std::ptrdiff_t>(soonFree, 1));
+    }
+
     Move plateItem() const {
         if (cooked_.empty()) return {};
         if (cooked_.front()->object()->get<IngredientTapHandler>()->GetEmptyPlate())
@@ -139,11 +143,9 @@ private:
             if (hit->productCode() == dish.plate->productCode()) return tap(dressing);
             if (other != dishes_.end() && brings(*dressing, *other)) return tap(dressing);
             // The other dish is finished and served first; one that nobody wants can be spoilt.
-            if (!detour)
-                detour = other != dishes_.end() && other->plate->productCode().size() >
-                                                       dish.plate->productCode().size()
-                             ? finish(*other)
-                             : tap(dressing);
+            const bool isAhead = other != dishes_.end() &&
+                                 hit->productCode().size() > dish.plate->productCode().size();
+            if (!detour) detour = isAhead ? finish(*other) : tap(dressing);
         }
         return detour;
     }

@@ -10,6 +10,8 @@ struct LevelChoice {
     int restaurant = 6; ///< its number
     int level = 0;      ///< within the restaurant
     int tier = 0;       ///< its wins so far, 0 to 2
+
+    bool operator==(const LevelChoice&) const = default;
 };
 
 /// Every earlier level is won and has given its key, every tutorial and announcement has been seen,

@@ -10,6 +10,9 @@ namespace {
 
 using enum itemNameInCode;
 
+/// A single level does not earn enough for anything.
+constexpr int firstShoppingLevel = 2;
+
 struct Step {
     itemNameInCode item;
     int upgradeLevel;
@@ -38,7 +41,7 @@ std::vector<Purchase> purchasePlan(int restaurant) {
     const auto steps = std::ssize(left);
     const auto lastLevel = std::ssize(menu.levels) - 1;
     std::vector<Purchase> plan;
-    for (int level = 1; level <= lastLevel; ++level) {
+    for (int level = firstShoppingLevel; level <= lastLevel; ++level) {
         while (std::ssize(plan) < steps * level / lastLevel) {
             const auto next = std::ranges::find_if(left, [&](const Step& step) {
                 return menu.kitchenUpgrades.find(step.item)->unlockAtLevel <= level + 1;

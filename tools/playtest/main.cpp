@@ -17,7 +17,7 @@ CLI::App* addLevelsCommand(CLI::App& parent, skillet::LevelsOptions& options) {
     command->add_option("--restaurant", options.restaurant, "Only the restaurant of this number");
     command->add_option("--level", options.level, "Only this level of a restaurant, from 0");
     command->add_option("--tier", options.tier, "Only this tier, from 0");
-    command->add_option("--player", options.player, "steady, slow or idle");
+    command->add_option("--player", options.player, "steady, casual, slow or idle");
     command->add_flag("--no-upgrades", options.withoutUpgrades, "Play without any upgrade");
     command->add_flag("--replay", options.asReplay, "Play with everything unlocked and bought");
     command->add_option("--table", options.table, "Write a line for each play")->type_name("TSV");

@@ -1,11 +1,13 @@
 #include "playtest/content/ContentCheck.h"
 
+#include "core/GameData.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Picture.h"
 #include "engine/content/Template.h"
 #include "engine/scene/SceneBuilder.h"
 #include "harness/Simulation.h"
+#include "playtest/content/TableRules.h"
 
 #include <fmt/core.h>
 
@@ -34,20 +36,26 @@ public:
         loadAll<AnimationSet>("animations", ".xml");
         loadAll<TemplateSource>("templates", ".xml");
         for (const std::string& scene : content().list("scenes", ".xml")) {
-            attempt(scene, [&] { SceneBuilder::buildScene(content().get<SceneFile>(scene)->root); });
+            attempt(scene,
+                    [&] { SceneBuilder::buildScene(content().get<SceneFile>(scene)->root); });
         }
         checkNamedResources();
         buildRuntimeTemplates();
+        for (const int restaurant : GameData::restaurantUnlockOrder)
+            std::ranges::copy(findTableProblems(GameData::restaurant(restaurant)),
+                              std::back_inserter(problems));
     }
 
 private:
     template <class Resource> void loadAll(std::string_view folder, std::string_view ending) {
-        for (const std::string& path : content().list(folder, ending)) attempt(path, [&] { content().get<Resource>(path); });
+        for (const std::string& path : content().list(folder, ending))
+            attempt(path, [&] { content().get<Resource>(path); });
     }
 
     void checkNamedResources() {
         for (const std::string& path : content().namedResources()) {
-            if (!content().exists("art/" + path + ".svg")) attempt(path, [&] { content().get<Template>(path); });
+            if (!content().exists("art/" + path + ".svg"))
+                attempt(path, [&] { content().get<Template>(path); });
         }
     }
 
@@ -57,7 +65,9 @@ private:
             for (const std::string& path : content().loaded<Template>()) {
                 if (!built.insert(path).second) continue;
                 SceneObject holder;
-                attempt(path, [&] { SceneBuilder::buildObject(content().get<Template>(path)->root, holder); });
+                attempt(path, [&] {
+                    SceneBuilder::buildObject(content().get<Template>(path)->root, holder);
+                });
             }
         }
     }

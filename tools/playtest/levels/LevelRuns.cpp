@@ -9,7 +9,7 @@
 namespace skillet {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelReport, result, seconds, taps, target, reached, coins,
-                                   lowestPatience, keptCondition, problems)
+                                   limitUsed, lowestPatience, keptCondition, problems)
 
 namespace {
 
@@ -42,6 +42,22 @@ std::string LevelRun::name() const {
     return fmt::format("{}{}{}, seed {}, restaurant {} level {} tier {}", skill.name,
                        withoutUpgrades ? " without upgrades" : "", asReplay ? " replaying" : "",
                        seed, choice.restaurant, choice.level, choice.tier);
+}
+
+std::vector<std::span<const LevelRun>> splitByTier(std::span<const LevelRun> runs) {
+    std::vector<std::span<const LevelRun>> tiers;
+    for (auto first = runs.begin(); first != runs.end();) {
+        const auto next = std::find_if(
+            first, runs.end(), [&](const LevelRun& run) { return run.choice != first->choice; });
+        tiers.emplace_back(std::exchange(first, next), next);
+    }
+    return tiers;
+}
+
+float meanMargin(std::span<const LevelRun> runs) {
+    float sum = 0;
+    for (const LevelRun& run : runs) sum += run.report.margin();
+    return sum / static_cast<float>(runs.size());
 }
 
 void playRuns(const std::string& contentFolder, std::vector<LevelRun>& runs) {
