@@ -18,6 +18,7 @@ std::string addressOf(const std::string& file, Database::Access access) {
         address += std::isalnum(letter) ? std::string(1, static_cast<char>(letter))
                                         : fmt::format("%{:02x}", letter);
     }
+    if (access == Database::Access::Unshared) return address + "?vfs=unix-none";
     return access == Database::Access::Snapshot ? address + "?immutable=1" : address;
 }
 
@@ -56,6 +57,11 @@ Database::Database(const std::string& file, Access access) : handle_(nullptr, sq
     handle_.reset(opened);
     check(status);
     sqlite3_busy_timeout(opened, busyWaitMilliseconds);
+    if (access == Access::Unshared) {
+        // This keeps the journal's index in memory instead of in a file.
+        run("PRAGMA locking_mode=EXCLUSIVE");
+        check(sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+    }
 }
 
 void Database::check(int status) const {

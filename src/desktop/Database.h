@@ -22,7 +22,9 @@ public:
     enum class Access {
         Write, ///< creates the file if need be
         Read,
-        Snapshot, ///< reads the main file alone, which needs no right to write beside it
+        // These two write nothing beside the file, so they need neither the right nor the room.
+        Snapshot, ///< reads the main file alone
+        Unshared, ///< reads its journal too, and trusts that nobody else is writing
     };
     /// A column is empty when it holds something that a preference cannot.
     using Row = std::vector<std::optional<PreferenceValue>>;

@@ -20,7 +20,7 @@ bool isThere(const std::string& file) {
     return fs::exists(file, unreadable);
 }
 
-/// Reads without changing the file, also in a folder that cannot be written to.
+/// Reads without changing the file, also in a folder that is full or cannot be written to.
 std::vector<Database::Row> query(const std::string& file, const char* sql) {
     try {
         return Database(file, Database::Access::Read).run(sql);
@@ -28,8 +28,8 @@ std::vector<Database::Row> query(const std::string& file, const char* sql) {
         // The main file is the whole state only when no saves wait in the journal.
         std::error_code absent;
         const bool hasJournal = fs::file_size(file + "-wal", absent) > 0 && !absent;
-        if (error.isDamage || hasJournal) throw;
-        return Database(file, Database::Access::Snapshot).run(sql);
+        if (error.isDamage) throw;
+        return Database(file, hasJournal ? Database::Access::Unshared : Database::Access::Snapshot).run(sql);
     }
 }
 

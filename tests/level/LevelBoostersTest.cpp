@@ -65,6 +65,18 @@ TEST_F(LevelBoostersTest, EachTimeFreezeStopsTheClockForItsFullTimeAndAddsAsMuch
     EXPECT_FALSE(prefs().isSet("isTimerStopped"));
 }
 
+TEST_F(LevelBoostersTest, TheLevelWaitsWhileThePlayerLooksForGemsToFreezeIt) {
+    play(coinsInTime, {{"diamondsCount", 1}});
+    game->tap("FreezeTime");
+    const float stoppedAt = Time::sinceSceneLoad();
+    game->tap("NotEnough/OK");
+    game->run(5);
+    game->tap("Store/Close");
+    EXPECT_EQ(Time::sinceSceneLoad(), stoppedAt);
+    game->run(1);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST_F(LevelBoostersTest, AFreezeAndARefillEndWithTheirLevel) {
     playWithStock();
     awaitSeatedCustomer();

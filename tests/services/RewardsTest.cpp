@@ -162,6 +162,12 @@ TEST_F(RelaxCornerTest, OpensAfterTwentyIdleSecondsAndThenRestsForTenMinutes) {
     const Ref<SceneObject> corner = Scene::find("Rewards")->find("RelaxCorner");
     game->run(18);
     game->tapAt({667, 2});
+    game->run(18);
+    constexpr int finger = 0;
+    for (const auto kind : {PointerEvent::Kind::Press, PointerEvent::Kind::Release}) {
+        game->application().post({kind, {667, 2}, finger});
+        game->step();
+    }
     game->run(19.5f);
     EXPECT_FALSE(corner->isActive());
     game->tap("RelaxCorner/Close", 1.5f);

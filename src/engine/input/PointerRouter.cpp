@@ -35,6 +35,10 @@ template <class T> T* handlerAt(const Stage& stage, Vec2 pixel) {
 const std::vector<Touch>& Input::touches() { return runtime().pointers.touches(); }
 const MouseState& Input::mouse() { return runtime().pointers.mouse(); }
 
+bool Input::wasPressed() {
+    return mouse().pressed || std::ranges::count(touches(), TouchPhase::Began, &Touch::phase) > 0;
+}
+
 PointerTarget* PointerRouter::targetAt(const Stage& stage, Vec2 pixel) {
     auto* target = handlerAt<PointerTarget>(stage, pixel);
     return target && target->acceptsPresses() ? target : nullptr;

@@ -30,6 +30,8 @@ class Input {
 public:
     static const std::vector<Touch>& touches();
     static const MouseState& mouse();
+    /// Whether a finger or the mouse came down in this frame.
+    static bool wasPressed();
 };
 
 } // namespace skillet

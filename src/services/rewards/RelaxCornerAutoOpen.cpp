@@ -29,7 +29,7 @@ void RelaxCornerAutoOpen::onFirstFrame() {
 }
 
 void RelaxCornerAutoOpen::onUpdate() {
-    if (Input::mouse().pressed) Restart();
+    if (Input::wasPressed()) Restart();
 }
 
 void RelaxCornerAutoOpen::Restart() {

@@ -33,11 +33,6 @@ bool isSeen(int tip) {
     return prefs().isSet(Keys::indexed(Keys::TutRes06, tip));
 }
 
-bool wasScreenPressed() {
-    return Input::mouse().pressed ||
-           std::ranges::count(Input::touches(), TouchPhase::Began, &Touch::phase) > 0;
-}
-
 } // namespace
 
 struct TutorialRes06::Row {
@@ -174,7 +169,7 @@ void TutorialRes06::onUpdate() {
     if (!isTutorialActive) return;
     if (tutorialID != Upgrades && !MainGameController::isInPlay())
         DisableAll();
-    else if (wasScreenPressed())
+    else if (Input::wasPressed())
         onChalkButton();
 }
 
