@@ -3,6 +3,7 @@
 #include "playtest/content/ContentCheck.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/levels/LevelsPlaytest.h"
+#include "playtest/monkey/MonkeyPlaytest.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,6 +35,17 @@ CLI::App* addGalleryCommand(CLI::App& parent, skillet::GalleryOptions& options) 
     return command;
 }
 
+CLI::App* addMonkeyCommand(CLI::App& parent, skillet::MonkeyOptions& options) {
+    CLI::App* command = parent.add_subcommand("monkey", "Abuse the game with random input");
+    command->add_option("--seeds", options.seeds, "Games to play")->check(CLI::PositiveNumber);
+    command->add_option("--first-seed", options.firstSeed, "The seed of the first game")
+        ->check(CLI::NonNegativeNumber);
+    command->add_option("--minutes", options.minutes, "Of each game")->check(CLI::PositiveNumber);
+    command->add_option("--replay", options.replayFolder, "Trace and picture the first failure")
+        ->type_name("DIR");
+    return command;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,7 +69,12 @@ int main(int argc, char** argv) {
             passed = makeGallery(content, gallery);
         });
 
-        command.add_subcommand("bench", "Measure speed and memory")->callback([&] { passed = runBenchmark(content); });
+        command.add_subcommand("bench", "Measure speed and memory")->callback([&] {
+            passed = runBenchmark(content);
+        });
+
+        MonkeyOptions monkey;
+        addMonkeyCommand(command, monkey)->callback([&] { passed = playMonkey(content, monkey); });
 
         CLI11_PARSE(command, argc, argv);
         return passed ? 0 : 1;

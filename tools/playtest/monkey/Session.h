@@ -1,0 +1,59 @@
+/// One seed of the monkey playtest: the game, the dice, and the record of what was done. After
+/// every action it checks what must always hold, and throws `std::runtime_error` when something
+/// does not.
+#pragma once
+
+#include "engine/RandomSource.h"
+#include "harness/Simulation.h"
+
+namespace skillet {
+
+class MainGameController;
+
+class Session {
+public:
+    /// Told of each action before it happens, with the seconds played so far.
+    using Witness = std::function<void(Simulation&, float seconds, const std::string& action)>;
+
+    Session(const std::string& contentFolder, int seed, Witness witness);
+
+    /// Runs `action`, which may take any number of frames, and then the checks.
+    void act(const std::string& description, const std::function<void()>& action);
+    /// Closes the game, with or without warning it, and starts it again that much later.
+    void restart(bool crash, int secondsLater);
+
+    /// In the foreground, over all launches.
+    float seconds() const;
+    std::vector<Sighting> tappable() const;
+    template <class List> const auto& pick(const List& list) {
+        return list[dice.next() % std::size(list)];
+    }
+    bool oneIn(int chances) { return dice.range(0, chances) == 0; }
+
+    RandomSource dice;
+    Simulation game;
+
+private:
+    struct Achieved {
+        std::string key;
+        int best;
+    };
+
+    void listAchievements();
+    void checkBalances() const;
+    void checkLives();
+    void checkProgress();
+    /// What is wrong with the open popups, or with time and sound behind them; else empty.
+    std::string disorder() const;
+
+    Witness witness_;
+    /// The entries that may only go up.
+    std::vector<Achieved> achieved_;
+    std::vector<std::string> keyFlags_;
+    int lives_ = 0;
+    /// The level that has cost a life, while it lasts.
+    Ref<MainGameController> paidLevel_;
+    std::int64_t earlierFrames_ = 0;
+};
+
+} // namespace skillet
