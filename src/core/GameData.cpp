@@ -120,6 +120,11 @@ void GameData::GetCookingTime(int position) {
     // clang-format on
 }
 
+void GameData::SetValuesAtStart() {
+    GetProductPrice(0);
+    GetCookingTime(0);
+}
+
 void GameData::describe(Fields& fields) {
     FIELD(RestaurantDatas);
 }
@@ -146,8 +151,7 @@ void GameData::onCreate() {
                 data->restaurantMegaData.itemUnlocks);
         }
     }
-    GetProductPrice(0);
-    GetCookingTime(0);
+    SetValuesAtStart();
 }
 
 void GameData::onFirstFrame() {

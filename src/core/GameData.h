@@ -103,6 +103,8 @@ public:
     static void GetProductPrice(int position);
     /// The same for the preparation times.
     static void GetCookingTime(int position);
+    /// Both, for the first restaurant.
+    static void SetValuesAtStart();
 
     // Seconds.
     static inline float& MainPreprTime = perRun(0.f);

@@ -65,7 +65,6 @@ void MainGameController::describe(Fields& fields) {
     REQUIRED(timeText);
     REQUIRED(pauseBtn);
     REQUIRED(restaurantClosedBoard);
-    FIELD(UpgradeKitchenPopup);
     REQUIRED(SN1);
     REQUIRED(SN2);
     FIELD(isNewTutFinished);
@@ -114,6 +113,7 @@ void MainGameController::Init() {
     CustomerController::canShowLeavingMsg = false;
     OutOfCustomers::canUseExtraCustomersOrder = false;
     delay = DataAutoGeneration::customerDelay;
+    Log::error("delay customer is {}", delay);
     seconds = secondsLeft();
 
     addTimePopup = canvas->find("AddTime-Popup");
@@ -126,10 +126,11 @@ void MainGameController::Init() {
     for (const Keys::Key key : Keys::isCustomerLeaving) prefs().setFlag(key, false);
     endTimedBoosters();
     seatOrders(static_cast<int>(GameData::customersOrder.size()));
+    Log::error("customer count is {}", totalCustomers);
     setCapacities();
 }
 
-int MainGameController::levelNumber() const {
+int MainGameController::level_number() const {
     return GameData::globalLevel(resIndex, currentResLevel) + 1;
 }
 
@@ -137,7 +138,7 @@ void MainGameController::reportLevelStart() {
     level_count = prefs().increment("levelCount");
     level_name = fmt::format("Restaurant {} Level: {}", resIndex + 1, currentResLevel + 1);
     level_diff = difficultyOf(DataAutoGeneration::customerDelay);
-    TrackAnalytics::MetricaAnalyticsLevelInfo(true, levelNumber(), level_name, level_count,
+    TrackAnalytics::MetricaAnalyticsLevelInfo(true, level_number(), level_name, level_count,
                                               level_diff, "", 0);
 }
 

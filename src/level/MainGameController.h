@@ -83,6 +83,8 @@ public:
     void DealWithCustomers();
     /// Gives the level up without a result: hides the customers and loads the map.
     void leaveForMap();
+    /// Shows the upgrade screen in place of the level's interface, until `CrossClicked`.
+    void OpenKitchenUpgrade();
     void CrossClicked();
     void ShowReataurantClosedBoard();
 
@@ -135,7 +137,7 @@ private:
 
     void Init();
     void reportLevelStart();
-    int levelNumber() const;
+    int level_number() const;
     void setCapacities() const;
     void seatOrders(int count);
     Routine timetUT();
@@ -154,6 +156,7 @@ private:
     void admitCustomer();
     void CreateCustomer(int seat);
     Ref<SceneObject> chooseModel();
+    Routine ReactiveCustomerCreation();
     void showCoinsOfLeavers();
     Routine ShowMsgtoPickCoins();
 
@@ -185,7 +188,6 @@ private:
     Ref<Text> timeText;
     Ref<SceneObject> pauseBtn;
     Ref<SceneObject> restaurantClosedBoard;
-    Ref<SceneObject> UpgradeKitchenPopup;
     /// Copied below this object to carry the sound of the last seconds.
     const Template* clockTick = nullptr;
     Sound SN1 = Sound::Res1;
@@ -194,6 +196,7 @@ private:
     int custoemrToIgnore = 0;
 
     Ref<SceneObject> outOfCustomersPopup;
+    Ref<SceneObject> UpgradeKitchenPopup;
     float delay = 0; ///< seconds between arrivals
     bool canCreateNewCustomer = false;
     bool hadCustomer = false;

@@ -5,7 +5,9 @@
 #include "engine/draw/Text.h"
 #include "frontend/loading/LoadingScript.h"
 #include "level/MainGameController.h"
+#include "level/PauseManager.h"
 #include "level/TargetHandler.h"
+#include "level/delivery/Serving.h"
 #include "level/popups/SaveMeMessagePopup.h"
 
 #include <cmath>
@@ -21,8 +23,6 @@ constexpr float secondsGrantedByTutorial = 15;
 /// The global level from which more customers are offered.
 constexpr int firstLevelWithCustomerOffer = 5;
 
-bool isAnyonePresent() { return Scene::findWithTag("customer") != nullptr; }
-
 } // namespace
 
 void MainGameController::onUpdate() {
@@ -34,7 +34,8 @@ void MainGameController::onUpdate() {
     // A continue taken from a message that was already open cannot undo a result.
     if (runGameOverOnce) gameIsFinished = true;
     updateClockTick();
-    if (hasPlayerLeft) return;
+    // A result that began behind the pause panel could be left, at the price of a second life.
+    if (hasPlayerLeft || PauseManager::Instance->isPaused) return;
 
     checkTrashedDishes();
     if (!gameIsFinished && limitType != "customers") {
@@ -46,7 +47,9 @@ void MainGameController::onUpdate() {
     showCoinsOfLeavers();
 }
 
-int MainGameController::secondsLeft() { return static_cast<int>(std::ceil(Limit - Time::sinceSceneLoad())); }
+int MainGameController::secondsLeft() {
+    return static_cast<int>(std::ceil(Limit - Time::sinceSceneLoad()));
+}
 
 void MainGameController::checkTrashedDishes() {
     if (TargetHandler::trash == TargetHandler::unset || dontShowMessageAgain) return;
@@ -74,7 +77,7 @@ void MainGameController::runClock() {
     }
     seconds = std::max(secondsLeft(), 0);
     if (isTargetAchieved()) {
-        if (seconds == 0 || !isAnyonePresent()) gameIsFinished = true;
+        if (seconds == 0 || !Serving::hasCustomers()) gameIsFinished = true;
     } else if (seconds <= 1 && isInPlay()) {
         Time::setScale(0);
         addTimePopup->setActive(true);
@@ -82,8 +85,10 @@ void MainGameController::runClock() {
 }
 
 void MainGameController::showClock() {
-    if (isNewTutFinished && prefs().isSet(Keys::isTimerStopped)) timeText->text = "Freezed";
-    else timeText->setNumber(seconds);
+    if (isNewTutFinished && prefs().isSet(Keys::isTimerStopped))
+        timeText->text = "Freezed";
+    else
+        timeText->setNumber(seconds);
 }
 
 bool MainGameController::isTargetAchieved() {
@@ -93,9 +98,13 @@ bool MainGameController::isTargetAchieved() {
         return amount >= threshold;
     };
     const std::string_view target = GameData::MainTarget;
-    if (target == "coins") return reaches(totalMoneyMade, TargetHandler::coins, GameOverReason::COINS);
-    if (target == "dishes") return reaches(prefs().getInt(Keys::SoldDishes), TargetHandler::dishes, GameOverReason::DISHES);
-    return target == "likes" && reaches(prefs().getInt(Keys::LikesFromCustomers), TargetHandler::likes, GameOverReason::LIKES);
+    if (target == "coins")
+        return reaches(totalMoneyMade, TargetHandler::coins, GameOverReason::COINS);
+    if (target == "dishes")
+        return reaches(prefs().getInt(Keys::SoldDishes), TargetHandler::dishes,
+                       GameOverReason::DISHES);
+    return target == "likes" && reaches(prefs().getInt(Keys::LikesFromCustomers),
+                                        TargetHandler::likes, GameOverReason::LIKES);
 }
 
 bool MainGameController::isFinishReached() const {
@@ -107,14 +116,18 @@ void MainGameController::finish() {
     gameIsFinished = true;
     if (std::exchange(runGameOverOnce, true)) return;
     score = std::llrint(Time::sinceSceneLoad() * hundredthsPerSecond);
+    Log::error("Win Time actual is {}", static_cast<double>(score) / hundredthsPerSecond);
+    Log::error("Win Time is {}", score);
     start(processGameFinish());
 }
 
 Routine MainGameController::CheckIfAllCustomersServed() {
     while (true) {
         AWAIT(Wait::seconds(secondsBetweenCensuses));
-        isRestaurantEmpty = !isAnyonePresent();
-        if (isRestaurantEmpty && currentCustomerID >= totalCustomers - 1) AllCustomersLeft = true;
+        isRestaurantEmpty = !Serving::hasCustomers();
+        if (isRestaurantEmpty && currentCustomerID >= totalCustomers - 1 &&
+            !std::exchange(AllCustomersLeft, true))
+            Log::info("All Customers Served");
     }
 }
 

@@ -18,11 +18,14 @@ constexpr int drinkCustomerSeat = 2;
 constexpr float secondsBetweenPileChecks = 4.5f;
 constexpr float secondsToFreeSeat = 1.1f;
 
-bool isAway(const Ref<SceneObject>& model) { return !model->isActive(); }
+bool isAway(const Ref<SceneObject>& model) {
+    return !model->isActive();
+}
 
 /// Shows the model just outside the view, ready to walk to the seat.
 Ref<CustomerController> bringToDoor(SceneObject& model, int seat, Vec2 seatPosition) {
-    model.setWorldPosition({std::min(doorX, Screen::visibleWorld().min.x - customerHalfWidth), seatPosition.y});
+    model.setWorldPosition(
+        {std::min(doorX, Screen::visibleWorld().min.x - customerHalfWidth), seatPosition.y});
     model.rotation = 0;
     model.setActive(true);
     const Ref<CustomerController> customer = model.get<CustomerController>();
@@ -43,6 +46,11 @@ int drawFreshModel(int models) {
     const char drawn = Random::pick(fresh);
     prefs().setString(Keys::LastCustomers, recent.substr(1) + drawn);
     return drawn - '0';
+}
+
+Routine RemoveCoinsIfUserDontPick(std::size_t seat) {
+    AWAIT(Wait::seconds(secondsToFreeSeat));
+    prefs().setFlag(Keys::isCoinsCollected.at(seat));
 }
 
 } // namespace
@@ -67,26 +75,41 @@ void MainGameController::CreateCustomer(int seat) {
     prefs().setFlag(coinsCollected, false);
     availableSeatForCustomers.at(seat) = false;
     canCreateNewCustomer = false;
-    after(Wait::seconds(delay), [this] { SetCustomerCreation(); });
+    start(ReactiveCustomerCreation());
 
-    const Ref<CustomerController> customer = bringToDoor(*chooseModel(), seat, seatPositions.at(seat));
+    const Ref<CustomerController> customer =
+        bringToDoor(*chooseModel(), seat, seatPositions.at(seat));
     customer->customerID = ++currentCustomerID;
     customer->StarMovingCustomerTashreef();
     customer->SetCustomerOrder();
+}
+
+Routine MainGameController::ReactiveCustomerCreation() {
+    AWAIT(Wait::seconds(delay));
+    SetCustomerCreation();
 }
 
 /// A rejected draw is remembered too, so in the end every model comes up.
 Ref<SceneObject> MainGameController::chooseModel() {
     while (true) {
         const int model = drawFreshModel(static_cast<int>(customers.size()));
-        const bool isFirst = !std::exchange(hadCustomer, true);
-        if (isFirst ? model != custoemrToIgnore : isAway(customers.at(model))) return customers.at(model);
+        if (std::exchange(hadCustomer, true)) {
+            if (isAway(customers.at(model))) return customers.at(model);
+            continue;
+        }
+        Log::error("setting sad off");
+        if (model != custoemrToIgnore) return customers.at(model);
+        Log::error("masala");
     }
 }
 
 void MainGameController::CreateDrinkCustomer() {
-    SceneObject& model = GameTimeManager::isTablet() && drinkTutCustomerIpad ? *drinkTutCustomerIpad : *drinkTutCustomerIphone;
-    const Ref<CustomerController> customer = bringToDoor(model, drinkCustomerSeat, seatPositions.at(drinkCustomerSeat));
+    Log::error("sending drink customer");
+    SceneObject& model = GameTimeManager::isTablet() && drinkTutCustomerIpad
+                             ? *drinkTutCustomerIpad
+                             : *drinkTutCustomerIphone;
+    const Ref<CustomerController> customer =
+        bringToDoor(model, drinkCustomerSeat, seatPositions.at(drinkCustomerSeat));
     customer->isT2 = customer->isTC = true;
     customer->SetCustomerOrder();
     customer->StarMovingCustomerTashreef();
@@ -106,7 +129,7 @@ Routine MainGameController::ShowMsgtoPickCoins() {
         AWAIT(Wait::seconds(secondsBetweenPileChecks));
         for (std::size_t seat = 0; seat < CollectableCoins.size(); ++seat) {
             if (!CollectableCoins.at(seat)->isActive()) continue;
-            after(Wait::seconds(secondsToFreeSeat), [seat] { prefs().setFlag(Keys::isCoinsCollected.at(seat)); });
+            start(RemoveCoinsIfUserDontPick(seat));
         }
     }
 }

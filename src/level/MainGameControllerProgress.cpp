@@ -43,8 +43,9 @@ void openRestaurant(int restaurant) {
     prefs().setInt(Keys::latestUnlockedRestaurant, restaurant);
     openLevel(restaurant, 0);
     prefs().setFlag(Keys::NewResUnlocked);
-    for (const Keys::Key served : {Keys::isFirstAppatizerServed, Keys::isFirstMD1TopingServed, Keys::isFirstAD1TopingServed,
-                                   Keys::isFirstMD2TopingServed, Keys::isFirstSideOrderServed})
+    for (const Keys::Key served :
+         {Keys::isFirstAppatizerServed, Keys::isFirstMD1TopingServed, Keys::isFirstAD1TopingServed,
+          Keys::isFirstMD2TopingServed, Keys::isFirstSideOrderServed})
         prefs().setFlag(served, false);
     prefs().flush();
 }
@@ -69,11 +70,16 @@ void MainGameController::SetStarsandKeys() {
     }
 
     const bool hadKey = prefs().isSet(Keys::keyCollected(currentLevelNum));
-    if (starsGained < GameData::RequiredStarsForMedal) noteMissingKey(currentLevelNum, currentResLevel);
-    else if (!hadKey) collectKey(currentLevelNum, currentResLevel);
+    if (starsGained < GameData::RequiredStarsForMedal)
+        noteMissingKey(currentLevelNum, currentResLevel);
+    else if (!hadKey)
+        collectKey(currentLevelNum, currentResLevel);
+    else
+        Log::error("already have madel !!!!!! ");
 
     if (starsGained == Levels::tiers) prefs().increment(Keys::AC_threeStar);
-    const bool completesTwoStarsWithKey = hadKey ? starsGained == 2 : isMedalCollected && starsGained >= 2;
+    const bool completesTwoStarsWithKey =
+        hadKey ? starsGained == 2 : isMedalCollected && starsGained >= 2;
     if (completesTwoStarsWithKey) prefs().increment(Keys::AC_twoStar);
 }
 
@@ -85,28 +91,33 @@ void MainGameController::UnlockNextLevel() const {
         NewLevelPopup::hUL = nextGlobalLevel;
     }
     const MedilManger* keys = MedilManger::instace;
-    const bool replayedForKey = keys && !keys->Is_newLevel && keys->RePlayMedelLevel &&
-                                std::ranges::count(GameData::MissingMedalLevels, currentResLevel) == 0;
-    // The tracker may still speak of an earlier level when Next has led here.
-    if (replayedForKey && hULNum >= nextGlobalLevel) return;
-    if (currentResLevel + 1 < GameData::LevelsInRestaurants.at(resIndex)) openLevel(selectdRes, currentResLevel + 1);
+    const bool replayedForKey =
+        keys && !keys->Is_newLevel && keys->RePlayMedelLevel &&
+        std::ranges::count(GameData::MissingMedalLevels, currentResLevel) == 0;
+    if (replayedForKey) return;
+    if (currentResLevel + 1 < GameData::LevelsInRestaurants.at(resIndex))
+        openLevel(selectdRes, currentResLevel + 1);
 }
 
 /// Goes by the save, not by what the map last saw, because levels can follow each other without it.
 void MainGameController::UnlockNextRes() const {
-    const int latest = GameData::positionOf(prefs().getInt(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex));
+    const int latest = GameData::positionOf(
+        prefs().getInt(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex));
     if (latest < 0 || prefs().getInt(Keys::Keys) != GameData::LevelsNumByRes.at(latest) ||
         currentResLevel >= GameData::LevelsInRestaurants.at(latest))
         return;
     prefs().increment(Keys::AC_restUnlock);
-    if (latest + 1 == GameData::restaurantPositions) prefs().setFlag(Keys::HasGameEnded);
-    else openRestaurant(GameData::restaurantUnlockOrder.at(latest + 1));
+    if (latest + 1 == GameData::restaurantPositions)
+        prefs().setFlag(Keys::HasGameEnded);
+    else
+        openRestaurant(GameData::restaurantUnlockOrder.at(latest + 1));
 }
 
 void MainGameController::CheckMedalTutorial() const {
     const bool lacksKeys = prefs().getInt(Keys::Keys) < GameData::LevelsNumByRes.at(resIndex);
     const int lastLevel = GameData::LevelsInRestaurants.at(resIndex) - 1;
-    if (lacksKeys && hULNum >= currentLevelNum && !prefs().isSet(Keys::TutLevelScreen.at(missingKeysTip)) &&
+    if (lacksKeys && hULNum >= currentLevelNum &&
+        !prefs().isSet(Keys::TutLevelScreen.at(missingKeysTip)) &&
         prefs().getInt(Keys::levelState(selectdRes, lastLevel)) > 0)
         prefs().setFlag(Keys::canShowMedalTutorial);
 }

@@ -3,6 +3,7 @@
 #include "core/GameTimeManager.h"
 #include "core/SharedPreferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "frontend/lives/InitScript.h"
 #include "frontend/widgets/PopupReferences.h"
 #include "level/LeaderboardNames.h"
@@ -37,6 +38,10 @@ constexpr BoosterWin boosterWins[] = {
     {Keys::isDoubleProfitSelected, Keys::AC_doubleBWin},
 };
 
+void SetCoinsGain() {
+    prefs().increment(Keys::coinsCount, MainGameController::totalMoneyMade);
+}
+
 void BoosterWinAchivCheck() {
     for (const auto& [chosen, counter] : boosterWins) {
         if (prefs().isSet(chosen)) prefs().increment(counter);
@@ -64,6 +69,12 @@ bool IsRateAllowed(int globalLevel, int finishedLevels) {
     const int interval = prefs().getInt(Keys::RateCounter, usualInterval);
     return globalLevel != 0 && interval != 0 && finishedLevels % interval == 0 &&
            !prefs().isSet(Keys::RateUs);
+}
+
+void showInterface(SceneObject& canvas, bool shown) {
+    CanvasGroup& group = *canvas.get<CanvasGroup>();
+    group.alpha = shown ? 1 : 0;
+    group.blocksTaps = shown;
 }
 
 } // namespace
@@ -112,12 +123,12 @@ void MainGameController::SendLevelFinishEvent(bool isQuiting) {
         endTimedBoosters();
     }
     TrackAnalytics::MetricaAnalyticsLevelInfo(
-        false, levelNumber(), level_name, level_count, level_diff, result,
+        false, level_number(), level_name, level_count, level_diff, result,
         static_cast<int>(std::floor(Time::sinceSceneLoad() + halfAHundredth)));
 }
 
 void MainGameController::payWin() const {
-    prefs().increment(Keys::coinsCount, totalMoneyMade);
+    SetCoinsGain();
     AnimSnow->setActive(true);
     BoosterWinAchivCheck();
     if (currentLevelNum == 0 && !prefs().isSet(Keys::FirstTimeOnLevelScreen)) {
@@ -148,14 +159,24 @@ Routine MainGameController::DoVntStuffAndAds(bool won) {
     AWAIT(Wait::realSeconds(secondsBeforeRating));
     if (won) {
         Rateus = IsRateAllowed(currentLevelNum, finishedLevels);
+        if (Rateus) Log::error("RAtting is allowed");
         prefs().flush();
     }
     if (WinPopup::instance) WinPopup::instance->showRating();
 }
 
+void MainGameController::OpenKitchenUpgrade() {
+    if (UpgradeKitchenPopup) UpgradeKitchenPopup->destroy();
+    UpgradeKitchenPopup = Scene::instantiate(PopupReferences::instance->KitchenUpgradesPopup,
+                                             Scene::find("CanvasKU"));
+    UpgradeKitchenPopup->setActive(true);
+    showInterface(*canvas, false);
+}
+
 void MainGameController::CrossClicked() {
     constexpr float slideSeconds = 1;
     if (UpgradeKitchenPopup) UpgradeKitchenPopup->setActive(false);
+    showInterface(*canvas, true);
     if (!endGamePopup) return;
     endGamePopup->setActive(true);
     Tween::move(endGamePopup, Screen::visibleWorld().centre(), slideSeconds);

@@ -65,6 +65,7 @@ void PauseManager::PauseGameForTutorial() {
 }
 
 void PauseManager::UnPauseGame() {
+    Log::info("Unpause");
     isPaused = false;
     MasterVolume::set(1);
     Time::setScale(1);

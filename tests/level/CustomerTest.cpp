@@ -135,7 +135,7 @@ TEST_F(CustomerTest, EveryOrderOfEveryKitchenCostsItsBaseAndItsDressings) {
                 int expected = prices.at(code[0])[0];
                 for (std::size_t digit = 2; digit < code.size(); digit += 2)
                     expected += prices.at(code[0]).at(code[digit] - '0');
-                EXPECT_EQ(dishPrice(menu.find(code)->IngredientIDs, position), expected)
+                EXPECT_EQ(CalculatePriceIndex(menu.find(code)->IngredientIDs, position), expected)
                     << folder << " " << code;
             }
         }

@@ -8,7 +8,9 @@ class LevelBoostersTest : public LevelTest {
 protected:
     void playWithStock() {
         play(coinsInTime, {{"HighestUnlockedLevel", GameData::CCBoosterUnlockLevel},
-                           {"CandyCount", 2}, {"CupCakeCount", 2}, {"diamondsCount", 5}});
+                           {"CandyCount", 2},
+                           {"CupCakeCount", 2},
+                           {"diamondsCount", 5}});
     }
 };
 
@@ -29,10 +31,12 @@ TEST_F(LevelBoostersTest, CandiesRainAndHoldPatienceForTenSeconds) {
     EXPECT_EQ(customer->currentCustomerPatience, patience);
     EXPECT_TRUE(Scene::findWithTag("Candy"));
     EXPECT_EQ(game->textOf("Candies/Count"), "1");
+    EXPECT_TRUE(game->see("Boosters/Freeze/Ring"));
 
     game->run(1.5f);
     EXPECT_LT(customer->currentCustomerPatience, patience);
     EXPECT_FALSE(Scene::findWithTag("Candy"));
+    EXPECT_FALSE(game->see("Boosters/Freeze/Ring"));
     EXPECT_TRUE(game->canTap("Boosters/Candies"));
 }
 
@@ -75,6 +79,15 @@ TEST_F(LevelBoostersTest, TheLevelWaitsWhileThePlayerLooksForGemsToFreezeIt) {
     EXPECT_EQ(Time::sinceSceneLoad(), stoppedAt);
     game->run(1);
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(LevelBoostersTest, WhatAClosedGameLeftRunningDoesNotReachTheNextLevel) {
+    play(coinsInTime, {{"isPatienceFilled", "true"}, {"FirstCustomerLeaving", "true"}});
+    game->run(0.5f);
+    EXPECT_FALSE(game->see("CoinPile/Coin1"));
+    const Ref<CustomerController> customer = awaitSeatedCustomer();
+    game->run(1);
+    EXPECT_LT(customer->patienceShare(), 1);
 }
 
 TEST_F(LevelBoostersTest, AFreezeAndARefillEndWithTheirLevel) {

@@ -1,4 +1,7 @@
 #include "core/GameData.h"
+#include "frontend/lives/InitScript.h"
+#include "frontend/lives/LooseLife.h"
+#include "level/PauseManager.h"
 #include "level/hud/ShowBurnMsg.h"
 #include "support/LevelTest.h"
 
@@ -103,6 +106,25 @@ TEST_F(LevelFlowTest, PausingHoldsAndMutesTheLevelUntilThePanelHasClosed) {
     game->run(2);
     EXPECT_NE(game->textOf("Clock/Label"), clock);
     EXPECT_EQ(MasterVolume::get(), 1);
+}
+
+TEST_F(LevelFlowTest, APauseInTheLevelsLastFrameCannotCostASecondLife) {
+    play(coinsInTime);
+    const int lives = InitScript::GetLife();
+    PauseManager::Instance->PauseGame();
+    MainGameController::gameIsFinished = true;
+    game->tap("PausePopup/Leave");
+    game->run(1);
+    Scene::findComponent<LooseLife>()->OKButtonPressed();
+    ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
+    EXPECT_EQ(InitScript::GetLife(), lives - 1);
+}
+
+TEST_F(LevelFlowTest, ALevelThatHasEndedCannotBePaused) {
+    play(coinsInTime);
+    MainGameController::gameIsFinished = true;
+    game->tap("TopBar/Pause");
+    EXPECT_TRUE(game->runUntil([] { return level().endGamePopup != nullptr; }));
 }
 
 TEST_F(LevelFlowTest, ResumingAtTheBurnProofLevelNeedsNoTutorial) {

@@ -1,9 +1,12 @@
 #include "DiningTest.h"
+#include "core/GameTimeManager.h"
 #include "core/SharedPreferences.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/lives/InitScript.h"
 #include "frontend/map/ResSceneControler.h"
+#include "frontend/recipes/RecipeSystem.h"
 #include "level/hud/ShowBurnMsg.h"
+#include "level/popups/GameOverPopup.h"
 #include "level/popups/MapErrands.h"
 #include "level/popups/WinPopup.h"
 #include "services/challenges/ChallengeKinds.h"
@@ -24,6 +27,10 @@ protected:
     void runOutOfTime() {
         MainGameController::Instance->limitType = "time";
         MainGameController::Limit = Time::sinceSceneLoad() + 1.5f;
+        game->run(1.5f);
+    }
+    void leaveUpgrades() {
+        game->tap("KitchenUpgrades/Header/Close");
         game->run(1.5f);
     }
     void burnADish() {
@@ -67,10 +74,10 @@ TEST_F(LevelPopupsTest, NextCrossesIntoTheNextRestaurantOnceAndReplayComesBack) 
 
 TEST_F(LevelPopupsTest, OnlyTheMapFollowsAWinWhileSomethingWaitsThere) {
     open({}, {6, 5, 0});
-    EXPECT_FALSE(mustReturnToMap(5));
-    EXPECT_TRUE(mustReturnToMap(14)) << "keys are missing";
+    EXPECT_FALSE(GetCanReturn(5));
+    EXPECT_TRUE(GetCanReturn(14)) << "keys are missing";
     prefs().setInt(Keys::Keys, GameData::totalLevels);
-    EXPECT_TRUE(mustReturnToMap(GameData::totalLevels - 1));
+    EXPECT_TRUE(GetCanReturn(GameData::totalLevels - 1));
 
     prefs().setFlag(Keys::TutLevelScreen[5], false);
     endLevel(true);
@@ -96,6 +103,56 @@ TEST_F(LevelPopupsTest, WinPaysTheAcceptedChallengeThatItCompleted) {
     game->run(1);
     EXPECT_EQ(prefs().getInt(Keys::diamondsCount), gems + 5);
     EXPECT_TRUE(prefs().isSet("ChalRewardCollected2"));
+}
+
+TEST_F(LevelPopupsTest, WinOpensTheLeaderboardsAndTheUpgradesAndStartsTheNextLevel) {
+    open({}, {6, 6, 0});
+    GameTimeManager::instance->isGameCentreLoggedIn = true;
+    endLevel(true);
+    game->tap("WinPopup/Leaderboards");
+    game->run(1);
+    EXPECT_EQ(game->textOf("Records/Row/Name"), "Level 7");
+    game->tap("Records/Close");
+
+    game->tap("WinPopup/Continue");
+    game->tap("Upgrade");
+    leaveUpgrades();
+    game->tap("Start");
+    ASSERT_TRUE(game->runUntil([] { return !WinPopup::instance; }));
+    EXPECT_EQ(MainGameController::Instance->currentLevelNum, 7);
+}
+
+TEST_F(LevelPopupsTest, TheKeyThatCompletesARecipeAnnouncesIt) {
+    open({}, {6, 6, 0});
+    prefs().setInt(Keys::Keys, RecipeData::keysPerRecipe - 1);
+    endLevel(true);
+    EXPECT_EQ(game->textOf("WinPopup/Recipe"), "Congrats! New Recipe Unlocked.");
+    game->tap("RecipeUnlock/Close");
+    game->tap("WinPopup/Map");
+    EXPECT_TRUE(game->runUntilScene("LevelsLayer"));
+}
+
+TEST_F(LevelPopupsTest, ALossOffersVideosForCoinsAndGemsAndTheUpgrades) {
+    open({});
+    endLevel(false);
+    for (const auto& [button, balance, reward] :
+         {std::tuple{"GameOverPopup/Coins", Keys::coinsCount, 50},
+          {"GameOverPopup/Gems", Keys::diamondsCount, 5}}) {
+        const int before = prefs().getInt(balance);
+        game->tap(button);
+        game->tap("GameOverPopup/Watch");
+        game->tap("DoubleReward/Close", 30);
+        EXPECT_EQ(prefs().getInt(balance), before + reward) << button;
+    }
+
+    const Vec2 place = game->see("GameOverPopup/BG")->rect.min;
+    game->tap("GameOverPopup/Upgrade");
+    leaveUpgrades();
+    GameOverPopup::Instance->NewGameOver(2);
+    leaveUpgrades();
+    EXPECT_EQ(game->see("GameOverPopup/BG")->rect.min, place);
+    GameOverPopup::Instance->NewGameOver(1);
+    game->tap("Start");
 }
 
 TEST_F(LevelPopupsTest, TryingAgainNeedsALife) {
@@ -160,6 +217,33 @@ TEST_F(LevelPopupsTest, SecondChanceOpensTheShopWithoutStockAndResumesOnlyWhenCl
     game->tap("SaveMessage/Close");
     game->run(3);
     EXPECT_TRUE(game->see("GameOverPopup/BG"));
+}
+
+TEST_F(LevelPopupsTest, AnOfferThatTheEndOfTheLevelWithdrawsLetsTheResultCome) {
+    open({});
+    burnADish();
+    endLevel(true);
+    EXPECT_TRUE(WinPopup::instance);
+    EXPECT_FALSE(ShowBurnMsg::Instance->burnBlack->isActive());
+
+    open({});
+    MainGameController::Instance->canvas->find("OutOfCustomers")->setActive(true);
+    game->run(0.9f);
+    endLevel(true);
+    EXPECT_TRUE(WinPopup::instance);
+}
+
+TEST_F(LevelPopupsTest, TheSaveMessageHoldsTimeWhileAnotherOfferClosesBehindIt) {
+    open({});
+    MainGameController::Instance->canvas->find("OutOfCustomers")->setActive(true);
+    game->tap("OutOfCustomers/Free");
+    burnADish();
+    game->run(1);
+    EXPECT_EQ(Time::scale(), 0);
+
+    game->tap("SaveMessage/Video");
+    EXPECT_TRUE(game->runUntil([] { return Time::scale() == 1; }));
+    EXPECT_FALSE(MainGameController::gameIsFinished);
 }
 
 TEST_F(LevelPopupsTest, LosingACustomerWhereThatIsForbiddenStopsTheGame) {

@@ -5,7 +5,6 @@
 #include "core/audio/AudioController.h"
 #include "engine/draw/Text.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "frontend/keys/MedalDishes.h"
 #include "frontend/keys/MedilManger.h"
 #include "frontend/levels/LevelProgress.h"
@@ -13,7 +12,6 @@
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/map/ResSceneControler.h"
 #include "frontend/widgets/PopupOpenClose.h"
-#include "frontend/widgets/PopupReferences.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
 #include "level/generator/DataAutoGeneration.h"
@@ -151,15 +149,10 @@ void SelectLevelPopup::OnUpgradeBtn() {
         TutorialLevelScreen::tutorialID != MapTip::FirstItem)
         return;
     PlayBtnSound();
-    if (const MainGameController* level = MainGameController::Instance) {
-        KitchenUpgradePopup = Scene::instantiate(PopupReferences::instance->KitchenUpgradesPopup,
-                                                 Scene::find("CanvasKU"));
-        // The upgrade screen brings the level's interface back when it closes.
-        CanvasGroup& interface = *level->canvas->get<CanvasGroup>();
-        interface.alpha = 0;
-        interface.blocksTaps = false;
-    }
-    KitchenUpgradePopup->setActive(true);
+    if (MainGameController::Instance)
+        MainGameController::Instance->OpenKitchenUpgrade();
+    else
+        KitchenUpgradePopup->setActive(true);
 }
 
 void SelectLevelPopup::PlayBtnSound() {

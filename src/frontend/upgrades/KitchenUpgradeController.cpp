@@ -3,7 +3,6 @@
 #include "core/GameData.h"
 #include "core/audio/AudioController.h"
 #include "engine/draw/Text.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "frontend/map/ResSceneControler.h"
 #include "frontend/upgrades/KitchenUpgradeItem.h"
@@ -112,12 +111,7 @@ void KitchenUpgradeController::placeMarker() {
 
 void KitchenUpgradeController::DisableKitchenUpgrades() {
     AudioController::click();
-    if (MainGameController::Instance) {
-        const Ref<CanvasGroup> levelInterface =
-            MainGameController::Instance->canvas->get<CanvasGroup>();
-        levelInterface->alpha = 1;
-        levelInterface->blocksTaps = true;
-    }
+    if (MainGameController::Instance) MainGameController::Instance->CrossClicked();
     object()->setActive(false);
 }
 

@@ -27,14 +27,17 @@ struct LevelBooster {
 
 /// In the order of the panel's children.
 constexpr std::array<LevelBooster, 2> levelBoosters{{
-    {"sB1", Booster::Candy, GameData::CandyBoosterUnlockLevel, Keys::isCandiesSelected, "Candies", &MainGameController::FreezeCustomerPatience},
-    {"sB2", Booster::Cupcake, GameData::CCBoosterUnlockLevel, Keys::isCupCakeSelected, "Cupcakes", &MainGameController::FillCustomerPatience},
+    {"sB1", Booster::Candy, GameData::CandyBoosterUnlockLevel, Keys::isCandiesSelected, "Candies",
+     &MainGameController::FreezeCustomerPatience},
+    {"sB2", Booster::Cupcake, GameData::CCBoosterUnlockLevel, Keys::isCupCakeSelected, "Cupcakes",
+     &MainGameController::FillCustomerPatience},
 }};
 
 } // namespace
 
 void BoosterControllForGamePlay::describe(Fields& fields) {
     FIELD(gameplayBoosterPanel);
+    REQUIRED(candyClock);
     OPERATION(SelectBooster);
 }
 
@@ -43,7 +46,8 @@ void BoosterControllForGamePlay::check() const {
     for (int place = 0; place < std::ssize(levelBoosters); ++place) {
         const Ref<SceneObject> button = panel->child(place);
         if (!button || !button->get<Button>() || !button->getInChildren<Text>())
-            throw ValueError("the panel's first two children must be buttons with a text for the stock");
+            throw ValueError(
+                "the panel's first two children must be buttons with a text for the stock");
     }
 }
 
@@ -51,7 +55,8 @@ void BoosterControllForGamePlay::onCreate() {
     instance = this;
     if (!gameplayBoosterPanel) gameplayBoosterPanel = object();
     for (const LevelBooster& booster : levelBoosters) {
-        const Ref<SceneObject> button = gameplayBoosterPanel->child(static_cast<int>(buttons.size()));
+        const Ref<SceneObject> button =
+            gameplayBoosterPanel->child(static_cast<int>(buttons.size()));
         button->setActive(NewLevelPopup::hUL >= booster.unlockLevel);
         buttons.push_back(button->get<Button>());
         stocks.push_back(button->getInChildren<Text>());
@@ -59,6 +64,7 @@ void BoosterControllForGamePlay::onCreate() {
 }
 
 void BoosterControllForGamePlay::onUpdate() {
+    candyClock->setActive(prefs().isSet(Keys::isCandiesSelected));
     for (std::size_t place = 0; place < levelBoosters.size(); ++place) {
         const LevelBooster& booster = levelBoosters.at(place);
         buttons.at(place)->interactable = !prefs().isSet(booster.inUse);

@@ -27,6 +27,8 @@ private:
 
     /// Its first two children are the buttons. Unless content names one, it is this object.
     Ref<SceneObject> gameplayBoosterPanel;
+    /// Carries the `FreezeClock`, and is shown while the candies work.
+    Ref<SceneObject> candyClock;
     std::vector<Ref<Button>> buttons;
     std::vector<Ref<Text>> stocks;
 };

@@ -29,17 +29,27 @@ void FallingCandyMain::onCreate() {
         Candy.push_back(content().get<Template>(fmt::format("level/boosters/Candy{}", number)));
 }
 
+void FallingCandyMain::onDisable() {
+    raining.stop();
+    Log::error("Disabling the corrutine for falling candies");
+}
+
 Routine FallingCandyMain::rain() {
     while (true) {
         for (const float offset : offsets) {
             AWAIT(Wait::seconds(secondsBetweenCandies));
-            const Vec2 target = destination.at(object()->get<CustomerController>()->mySeat) + Vec2{offset, 0};
-            Scene::instantiateAt(Random::pick(Candy), {target.x, startY})->get<FallingCandy>()->TargetPos = target;
+            const Vec2 target =
+                destination.at(object()->get<CustomerController>()->mySeat) + Vec2{offset, 0};
+            Scene::instantiateAt(Random::pick(Candy), {target.x, startY})
+                ->get<FallingCandy>()
+                ->TargetPos = target;
         }
     }
 }
 
-void FallingCandy::describe(Fields& fields) { FIELD(speed); }
+void FallingCandy::describe(Fields& fields) {
+    FIELD(speed);
+}
 
 Routine FallingCandy::fall() {
     AWAIT(Wait::seconds(secondsBeforeFalling));

@@ -13,7 +13,7 @@ public:
 private:
     void onCreate() override;
     void onEnable() override { raining = start(rain()); }
-    void onDisable() override { raining.stop(); }
+    void onDisable() override;
 
     Routine rain();
 

@@ -94,6 +94,8 @@ private:
 
     // Being served
     bool accept(std::string_view code, int price);
+    /// False when the code is not among the items still to come.
+    bool UpdateCustomerRemainingOrderDisplay(std::string_view code);
     void SettleCurrentItemCost(int cost);
 
     // The voice

@@ -42,7 +42,7 @@ bool CustomerController::ReceiveOrder(std::vector<int> ids) {
     // Whatever follows the "M" or the "A" is a dressing.
     if (match->size() > 1) count({Keys::C_ToppingsServed});
     count({Keys::SoldDishes, Keys::C_DishesServed, Keys::AC_ServdDishs});
-    return accept(*match, dishPrice(ids, MainGameController::Instance->resIndex));
+    return accept(*match, CalculatePriceIndex(ids, MainGameController::Instance->resIndex));
 }
 
 bool CustomerController::ReceiveDrinkOrder() {
@@ -57,10 +57,15 @@ bool CustomerController::ReceiveSideOrder() {
     return true;
 }
 
-bool CustomerController::accept(std::string_view code, int price) {
+bool CustomerController::UpdateCustomerRemainingOrderDisplay(std::string_view code) {
     const auto item = std::ranges::find(customerOrder, code);
     if (item == customerOrder.end()) return false;
     customerOrder.erase(item);
+    return true;
+}
+
+bool CustomerController::accept(std::string_view code, int price) {
+    if (!UpdateCustomerRemainingOrderDisplay(code)) return false;
     animation->StartCollectOrderAnimation();
     SettleCurrentItemCost(prefs().isSet(Keys::isDoubleProfitSelected) ? 2 * price : price);
     return true;

@@ -40,7 +40,7 @@ int priceOf(Part part) {
 
 } // namespace
 
-int dishPrice(const std::vector<int>& ids, int position) {
+int CalculatePriceIndex(const std::vector<int>& ids, int position) {
     int sum = 0;
     for (const int id : ids) {
         if (id >= 1 && id <= highestId) sum += priceOf(partsById.at(position).at(id - 1));

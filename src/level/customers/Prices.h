@@ -1,4 +1,5 @@
-/// What a plated dish earns: the sum of its ingredients' prices, as the kitchen's upgrades set them.
+/// What a plated dish earns: the sum of its ingredients' prices, as the kitchen's upgrades set
+/// them.
 #pragma once
 
 #include "core/GameData.h"
@@ -7,6 +8,6 @@ namespace skillet {
 
 /// Each restaurant numbers its ingredients in its own way; `position` is its place in the unlock
 /// order. An id that it does not price earns nothing.
-int dishPrice(const std::vector<int>& ids, int position);
+int CalculatePriceIndex(const std::vector<int>& ids, int position);
 
 } // namespace skillet

@@ -26,10 +26,12 @@ void CollectCoins::describe(Fields& fields) {
     REQUIRED(coinsID);
     REQUIRED(CoinD);
     REQUIRED(Particles);
+    FIELD(test);
 }
 
 void CollectCoins::check() const {
-    if (coinsID < 1 || coinsID > MainGameController::seats) throw ValueError("coinsID must be 1 to 4");
+    if (coinsID < 1 || coinsID > MainGameController::seats)
+        throw ValueError("coinsID must be 1 to 4");
 }
 
 void CollectCoins::onEnable() {
@@ -42,7 +44,7 @@ Routine CollectCoins::pickUp() {
     AWAIT(Wait::seconds(restTime));
     pile->destroy();
     AudioController::play(Sound::CoinCollect, object());
-    if (GameData::MainTarget == "coins") {
+    if (test || GameData::MainTarget == "coins") {
         flyToTopBar();
         AWAIT(Wait::seconds(pickUpTime));
     }

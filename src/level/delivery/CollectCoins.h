@@ -24,6 +24,8 @@ private:
     const Template* CoinD = nullptr;
     /// Its children are the flying coins.
     Ref<SceneObject> Particles;
+    /// The coins fly whatever the level counts.
+    bool test = false;
 };
 
 } // namespace skillet

@@ -34,6 +34,7 @@ void setTargets(const StarData& tier) {
 }
 
 void setCustomers(const StarData& tier, const GameData::Texts& orders) {
+    for (const std::string& order : orders) Log::error("{}", order);
     const int rounds = tier.limitType == LimitType::time ? roundsOfTimeLevel : 1;
     GameData::customersOrder.clear();
     for (int round = 0; round < rounds; ++round)
@@ -87,6 +88,7 @@ void DataAutoGeneration::ResetValues() {
 }
 
 void DataAutoGeneration::GiveMeMyTarget() {
+    Log::error("selected level {}", selectedLevel);
     const int wins = prefs().getInt(SharedPreferences::levelState(resNumber, selectedLevel));
     whichStar = wins > 0 && wins < Levels::tiers ? wins : 0;
 
@@ -111,7 +113,8 @@ void DataAutoGeneration::announce(const StarData& tier) {
         TargetHandler::coins = tier.objective;
         return;
     }
-    if (const Ref<TargetHandler> targets = object()->get<TargetHandler>()) targets->setEnabled(true);
+    if (const Ref<TargetHandler> targets = object()->get<TargetHandler>())
+        targets->setEnabled(true);
     if (SelectLevelPopup::instance) SelectLevelPopup::instance->SetTarget();
 }
 

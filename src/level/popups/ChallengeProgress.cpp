@@ -12,7 +12,9 @@ namespace {
 
 constexpr int complete = 100;
 
-int progressOf(const Challenges& challenge) { return DailyChallengeSystem::GetProgressAmount(challenge.PrefId); }
+int progressOf(const Challenges& challenge) {
+    return DailyChallengeSystem::GetProgressAmount(challenge.PrefId);
+}
 
 } // namespace
 
@@ -43,19 +45,24 @@ void ChallengeProgress::CheckChallenges() {
             return giveReward(position);
         }
     }
+    if (bestPercent < 0 && !today.empty())
+        Log::error("None of the challenges availible is Accepted");
 }
 
 void ChallengeProgress::show(const Challenges& challenge) {
     const int progress = progressOf(challenge);
     ChallengeName->text = challenge.ChalTitle;
     ChallengeProgressText->text = fmt::format("{}/{}", progress, challenge.AmountNeeded);
-    ProgressFill->setFillAmount(static_cast<float>(progress) / static_cast<float>(challenge.AmountNeeded));
+    ProgressFill->setFillAmount(static_cast<float>(progress) /
+                                static_cast<float>(challenge.AmountNeeded));
     cahllengeProgress->setActive(true);
 }
 
 void ChallengeProgress::giveReward(int position) {
     const ChallengeDay& day = ChallengeDay::numbered(DailyChallengeSystem::instance->chalDay);
-    Scene::instantiate(claimPopup)->getInChildren<CompletedChallengeHandler>()->offer(day.rewardAfterWin(position));
+    Scene::instantiate(claimPopup)
+        ->getInChildren<CompletedChallengeHandler>()
+        ->offer(day.rewardAfterWin(position));
 }
 
 } // namespace skillet

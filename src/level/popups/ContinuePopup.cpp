@@ -17,15 +17,18 @@ void ContinuePopup::describe(Fields& fields) {
 }
 
 void ContinuePopup::check() const {
-    if (!object()->get<PopupOpenClose>()) throw ValueError("a continue popup needs a PopupOpenClose");
+    if (!object()->get<PopupOpenClose>())
+        throw ValueError("a continue popup needs a PopupOpenClose");
 }
 
-int ContinuePopup::stock() const { return prefs().getInt(SharedPreferences::booster(booster)); }
+int ContinuePopup::stock() const {
+    return prefs().getInt(SharedPreferences::booster(booster));
+}
 
 void ContinuePopup::onUpdate() {
     amountTxt->setNumber(stock());
-    // Two offers can open in one frame. Declining one ends the level, and so withdraws the other.
-    if (MainGameController::gameIsFinished) close();
+    // The end of the level withdraws an offer, and the result waits on scaled time.
+    if (MainGameController::gameIsFinished) close([] { Time::setScale(1); });
 }
 
 void ContinuePopup::onDisable() {
@@ -38,7 +41,8 @@ void ContinuePopup::UseBoooster() {
         carryOn(Payment::Booster);
         return;
     }
-    const Ref<SceneObject> shop = Scene::instantiate(MainGameController::Instance->store, object()->parent());
+    const Ref<SceneObject> shop =
+        Scene::instantiate(MainGameController::Instance->store, object()->parent());
     shop->getInChildren<StoreManager>()->OpenSelectedStore(StoreManager::boostersTab);
 }
 

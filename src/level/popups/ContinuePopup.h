@@ -25,12 +25,11 @@ protected:
     virtual void carryOn(Payment payment) = 0;
     /// Shrinks the popup away and then runs `afterwards`.
     void close(std::function<void()> afterwards = {});
+    /// The stock changes while the shop is open over this popup.
+    void onUpdate() override;
     void onDisable() override;
 
 private:
-    /// The stock changes while the shop is open over this popup.
-    void onUpdate() override;
-
     int stock() const;
 
     Ref<Text> amountTxt;
@@ -55,7 +54,9 @@ protected:
     static constexpr int reportedDecline = 0;
     static constexpr int reportedBooster = 1;
     static constexpr int reportedVideo = 2;
-    static int reported(Payment payment) { return payment == Payment::Video ? reportedVideo : reportedBooster; }
+    static int reported(Payment payment) {
+        return payment == Payment::Video ? reportedVideo : reportedBooster;
+    }
 
     bool isFree() const { return prefs().getInt(usesKey) == 0; }
     void countUse() const { prefs().increment(usesKey); }

@@ -4,11 +4,9 @@
 #include "core/audio/AudioController.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/map/ResSceneControler.h"
 #include "frontend/widgets/PopupOpenClose.h"
-#include "frontend/widgets/PopupReferences.h"
 #include "level/MainGameController.h"
 #include "level/TextTutorial.h"
 #include "services/ads/AdsHandler.h"
@@ -29,6 +27,7 @@ void GameOverPopup::describe(Fields& fields) {
     OPERATION(OnContinueBtn);
     OPERATION(OnReplayBtn);
     OPERATION(OnUpgradeBtn);
+    OPERATION(NewGameOver);
     OPERATION(OpenGemsPopup);
     OPERATION(OpenCoinsPopup);
     OPERATION(FreeGemsBtnPressed);
@@ -61,20 +60,27 @@ void GameOverPopup::onUpdate() {
 
 void GameOverPopup::OnContinueBtn() {
     AudioController::click(object());
+    ClosePopup();
+}
+
+void GameOverPopup::ClosePopup() {
     object()->get<PopupOpenClose>()->HandlePopup(
         [] { LoadingScript::load(ResSceneControler::sceneName); });
 }
 
-void GameOverPopup::OnReplayBtn() {
+void GameOverPopup::ReplayPressed() {
     description.show(MainGameController::Instance->currentLevelNum, object()->parent());
 }
 
 void GameOverPopup::OnUpgradeBtn() {
-    Scene::instantiate(PopupReferences::instance->KitchenUpgradesPopup, Scene::find("CanvasKU"));
-    // The upgrade screen brings the level's interface back when it closes.
-    CanvasGroup& levelInterface = *MainGameController::Instance->canvas->get<CanvasGroup>();
-    levelInterface.blocksTaps = false;
-    levelInterface.alpha = 0;
+    MainGameController::Instance->OpenKitchenUpgrade();
+}
+
+void GameOverPopup::NewGameOver(int id) {
+    if (id == 1)
+        ReplayPressed();
+    else
+        OnUpgradeBtn();
 }
 
 void GameOverPopup::openOffer(SceneObject* offer) {

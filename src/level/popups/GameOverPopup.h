@@ -14,8 +14,10 @@ public:
     static inline Ref<GameOverPopup>& Instance = perRun<Ref<GameOverPopup>>();
 
     void OnContinueBtn();
-    void OnReplayBtn();
+    void OnReplayBtn() { ReplayPressed(); }
     void OnUpgradeBtn();
+    /// 1 tries again; any other choice opens the upgrades.
+    void NewGameOver(int id);
     void OpenGemsPopup() { openOffer(FreeGemsPopup); }
     void OpenCoinsPopup() { openOffer(FreeCoinsPopup); }
     void FreeGemsBtnPressed() { watchVideoFor("gems"); }
@@ -31,6 +33,8 @@ private:
     void onUpdate() override;
 
     Routine ShowKitchenUpgradeTutorial();
+    void ReplayPressed();
+    void ClosePopup();
     void openOffer(SceneObject* offer);
     void watchVideoFor(std::string_view rewardType);
 

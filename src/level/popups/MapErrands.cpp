@@ -33,9 +33,11 @@ constexpr Errand errands[] = {
 
 } // namespace
 
-bool mustReturnToMap(int wonLevel) {
+bool GetCanReturn(int wonLevel) {
+    Log::error("level num gamewin is {}", wonLevel);
     if (wonLevel == 0 || prefs().isSet(Keys::NewResUnlocked) ||
-        prefs().isSet(Keys::CanShowFirstMedalMissingTutorial) || prefs().isSet(Keys::canShowMedalTutorial))
+        prefs().isSet(Keys::CanShowFirstMedalMissingTutorial) ||
+        prefs().isSet(Keys::canShowMedalTutorial))
         return true;
 
     const int levelsSoFar = GameData::LevelsNumByRes.at(GameData::positionOfGlobalLevel(wonLevel));
@@ -43,7 +45,8 @@ bool mustReturnToMap(int wonLevel) {
         return prefs().getInt(Keys::Keys) < levelsSoFar || levelsSoFar == GameData::totalLevels;
 
     return std::ranges::any_of(errands, [&](const Errand& errand) {
-        return errand.level == wonLevel && prefs().isSet(errand.flag, errand.whenMissing) == errand.dueWhen;
+        return errand.level == wonLevel &&
+               prefs().isSet(errand.flag, errand.whenMissing) == errand.dueWhen;
     });
 }
 

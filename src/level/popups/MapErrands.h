@@ -5,6 +5,6 @@ namespace skillet {
 
 /// True while a tutorial or a new restaurant waits on the map, or when no level is open after this
 /// global one.
-bool mustReturnToMap(int wonLevel);
+bool GetCanReturn(int wonLevel);
 
 } // namespace skillet

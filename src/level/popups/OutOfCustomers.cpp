@@ -33,16 +33,16 @@ void OutOfCustomers::carryOn(Payment payment) {
     prefs().setFlag(SharedPreferences::OutOfCustomersPurchased);
     prefs().increment(SharedPreferences::AC_buyCustomer);
     countUse();
-    answer();
+    ClosingPopup();
 }
 
 void OutOfCustomers::onCloseBtn() {
     AudioController::click(object());
     TrackAnalytics::MetricaAnalyticsMoreCustomer(reportedDecline);
-    answer();
+    ClosingPopup();
 }
 
-void OutOfCustomers::answer() {
+void OutOfCustomers::ClosingPopup() {
     EnableBlackBG.stop();
     MainGameController::canShowOutOfCustomerPop = false;
     MainGameController::Instance->ShowOutOfCustomersPop();

@@ -21,7 +21,8 @@ private:
     void onEnable() override;
     void carryOn(Payment payment) override;
 
-    void answer();
+    /// Tells the level controller what was decided, and closes.
+    void ClosingPopup();
 
     RoutineHandle EnableBlackBG;
 };

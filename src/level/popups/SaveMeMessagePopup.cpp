@@ -19,8 +19,11 @@ using Reason = MainGameController::GameOverReason;
 constexpr std::array<std::string_view, 3> titleMessage{
     "No Customer Should Leave", "Do Not Trash Food", "Don't Burn a single Dish"};
 constexpr std::array reasons{Reason::NLC, Reason::TRASH, Reason::BURN};
+constexpr std::array logLines{"in Customer leaving condition", "in trash dish condition",
+                              "in dish burning condition"};
 
-/// Whether the level forbids what the counter counts, and it has happened. Clears the counter if so.
+/// Whether the level forbids what the counter counts, and it has happened. Clears the counter if
+/// so.
 bool takeBreaches(int threshold, Keys::Key counter) {
     if (threshold == TargetHandler::unset || prefs().getInt(counter) <= 0) return false;
     prefs().setInt(counter, 0);
@@ -50,6 +53,13 @@ void SaveMeMessagePopup::onEnable() {
     conditionIcon->picture = conditionIcons.at(messageID);
 }
 
+/// Another popup that closes behind this one must not start the level again.
+void SaveMeMessagePopup::onUpdate() {
+    Time::setScale(0);
+    if (MainGameController::gameIsFinished) ClosePopup();
+    ContinuePopup::onUpdate();
+}
+
 void SaveMeMessagePopup::carryOn(Payment payment) {
     if (payment == Payment::Video) AudioController::click(object());
     MainGameController::gameIsFinished = false;
@@ -74,7 +84,10 @@ void SaveMeMessagePopup::clearBrokenConditions(Answer answer) {
     for (int message = 0; message < std::ssize(broken); ++message) {
         if (!broken.at(message)) continue;
         TrackAnalytics::MetricaAnalyticsSaveMe(static_cast<int>(answer), message + 1);
-        if (answer == Answer::Declined) MainGameController::gameoverReason = reasons.at(message);
+        if (answer == Answer::Declined)
+            MainGameController::gameoverReason = reasons.at(message);
+        else
+            Log::error("{}", logLines.at(message));
     }
 }
 

@@ -31,6 +31,7 @@ private:
     enum class Answer { Booster, Video, Declined };
 
     void onEnable() override;
+    void onUpdate() override;
     void carryOn(Payment payment) override;
 
     static void clearBrokenConditions(Answer answer);

@@ -34,6 +34,10 @@ constexpr float secondsBetweenStars = 0.45f;
 constexpr float secondsBeforeKeyHint = 1.3f;
 constexpr float secondsBeforeRecipe = 2;
 
+std::string_view spelled(bool value) {
+    return value ? "True" : "False";
+}
+
 const MainGameController& level() {
     return *MainGameController::Instance;
 }
@@ -80,7 +84,7 @@ void WinPopup::onCreate() {
     levelNumber->text = fmt::format("Level {}", level().currentResLevel + 1);
     SetTarget();
     SetRewardsCount();
-    if (mustReturnToMap(level().currentLevelNum)) closeWayForward();
+    if (GetCanReturn(level().currentLevelNum)) closeWayForward();
 }
 
 void WinPopup::onUpdate() {
@@ -104,6 +108,7 @@ void WinPopup::SetTarget() {
 
 Routine WinPopup::SetStarsEarned() {
     const int wins = prefs().getInt(Keys::levelState(level().selectdRes, level().currentResLevel));
+    Log::error("Earned stars : {}", wins);
     const int earned = std::clamp(wins, 1, static_cast<int>(stars.size()));
     praise->text = praises.at(earned - 1);
     for (int star = 0; star < earned; ++star) {
@@ -116,6 +121,7 @@ Routine WinPopup::SetStarsEarned() {
 
 void WinPopup::SetRewardsCount() {
     const bool wonKey = MainGameController::isMedalCollected;
+    Log::error("isMedalCollected is {}", spelled(wonKey));
     CoinsCount->setNumber(MainGameController::totalMoneyMade);
     starText->setNumber(level().GemsGained);
     MedalCount->setNumber(wonKey ? 1 : 0);
@@ -134,8 +140,16 @@ void WinPopup::closeWayForward() {
 }
 
 void WinPopup::OnNextBtn() {
-    if (returnforce) return OnCrossBtn();
+    if (returnforce) {
+        Log::error("returning");
+        return OnCrossBtn();
+    }
     AudioController::click(object());
+    Log::error("not returning to level screen");
+    const int lastLevel = GameData::LevelsInRestaurants.at(level().resIndex) - 1;
+    Log::error("Reslevel is: {} and level in this restaurant is: {}", level().currentResLevel,
+               lastLevel);
+    if (level().currentResLevel != lastLevel) Log::error("Reaching her");
     description.show(level().currentLevelNum + 1, object()->parent());
 }
 
@@ -186,6 +200,7 @@ void WinPopup::ShowNewRecipePopup() {
 }
 
 void WinPopup::showRating() {
+    Log::error("mgc ru is {}", spelled(level().Rateus));
     if (level().Rateus) Scene::instantiate(PopupReferences::instance->RateUsPopup, level().canvas);
 }
 
