@@ -122,6 +122,17 @@ TEST_F(LevelPopupsTest, WinOpensTheLeaderboardsAndTheUpgradesAndStartsTheNextLev
     EXPECT_EQ(MainGameController::Instance->currentLevelNum, 7);
 }
 
+TEST_F(LevelPopupsTest, OnlyTheFirstKeyIsExplained) {
+open({}, {6, 0, 0});
+endLevel(true);
+game->tap("WinPopup/KeyHint");
+EXPECT_FALSE(game->see("WinPopup/KeyHint"));
+
+open({}, {6, 1, 0});
+endLevel(true);
+EXPECT_FALSE(game->see("WinPopup/KeyHint"));
+}
+
 TEST_F(LevelPopupsTest, TheKeyThatCompletesARecipeAnnouncesIt) {
     open({}, {6, 6, 0});
     prefs().setInt(Keys::Keys, RecipeData::keysPerRecipe - 1);
