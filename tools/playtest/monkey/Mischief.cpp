@@ -98,6 +98,17 @@ void idle(Session& session) {
                 [&] { session.game.step(seconds * Simulation::framesPerSecond); });
 }
 
+/// A slow device: a few frames that each take as long as many.
+void stutter(Session& session) {
+    session.act("stutter", [&] {
+        for (int frames = session.dice.range(1, 6); frames > 0; --frames) {
+            const float seconds = session.dice.range(0.05f, 0.5f);
+            session.game.clock.advance(seconds);
+            session.game.application().frame(seconds);
+        }
+    });
+}
+
 void goAway(Session& session) {
     const int seconds = session.pick(absenceSeconds);
     session.act(fmt::format("away for {} s", seconds), [&] { session.game.away(seconds); });
@@ -120,9 +131,9 @@ struct Habit {
 };
 
 constexpr Habit habits[] = {
-    {570, tap},       {80, tapAnywhere}, {100, drum}, {110, tapWithTwoFingers},
-    {50, holdAndTap}, {50, drag},        {10, idle},  {16, goAway},
-    {6, restart},     {8, upsetAds},
+    {540, tap},       {30, stutter}, {80, tapAnywhere}, {100, drum},  {110, tapWithTwoFingers},
+    {50, holdAndTap}, {50, drag},    {10, idle},        {16, goAway}, {6, restart},
+    {8, upsetAds},
 };
 
 } // namespace

@@ -16,9 +16,9 @@ namespace {
 
 using Goal = Wayfinder::Goal;
 
-constexpr std::array goals{Goal::Kitchen, Goal::Sale, Goal::Result, Goal::Result};
-constexpr float shortestMischiefSeconds = 10;
-constexpr float longestMischiefSeconds = 150;
+constexpr std::array goals{Goal::Kitchen, Goal::Sale, Goal::Interruption, Goal::Interruption,
+                           Goal::Result};
+constexpr std::array mischiefSeconds{3.f, 10.f, 30.f, 60.f, 150.f};
 constexpr std::int64_t picturedActions = 12;
 
 /// How far a seed has come.
@@ -47,13 +47,17 @@ public:
 /// Counts the wins into `wins` as they come.
 void play(Session& session, int minutes, int& wins) {
     for (bool isLast = false; !isLast;) {
-        const float until =
-            session.seconds() + session.dice.range(shortestMischiefSeconds, longestMischiefSeconds);
+        const float until = session.seconds() + session.pick(mischiefSeconds);
+        session.keepsToStations = session.oneIn(3);
         while (session.seconds() < until) makeMischief(session);
 
         isLast = session.seconds() >= static_cast<float>(minutes * 60);
-        Wayfinder player(session);
-        player.reach(isLast ? Goal::Result : session.pick(goals));
+        session.keepsToStations = false;
+        const Goal goal = isLast ? Goal::Result : session.pick(goals);
+        // An idle player is the one who meets the offers to continue.
+        const bool idles = goal == Goal::Interruption && session.oneIn(2);
+        Wayfinder player(session, Skill::named(idles ? "idle" : "steady"));
+        player.reach(goal);
         if (player.hasWon()) ++wins;
     }
 }

@@ -65,7 +65,10 @@ float Session::seconds() const {
 std::vector<Sighting> Session::tappable() const {
     std::vector<Sighting> seen = lookAtScreen(
         [](const SceneObject& object) { return object.get<PointerTarget>() != nullptr; });
-    std::erase_if(seen, [](const Sighting& one) { return !one.tappable; });
+    std::erase_if(seen, [this](const Sighting& one) {
+        return !one.tappable ||
+               (keepsToStations && one.object->path().starts_with("Canvas/TopBar/"));
+    });
     return seen;
 }
 

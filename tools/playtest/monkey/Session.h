@@ -30,6 +30,8 @@ public:
     }
     bool oneIn(int chances) { return dice.range(0, chances) == 0; }
 
+    /// While set, the top bar does not count as tappable, so that the monkey stays in a kitchen.
+    bool keepsToStations = false;
     RandomSource dice;
     Simulation game;
 

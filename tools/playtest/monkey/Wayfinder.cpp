@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "frontend/loading/LoadingScript.h"
 #include "level/MainGameController.h"
+#include "level/TextTutorial.h"
 #include "playtest/monkey/Session.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace {
 using Keys = SharedPreferences;
 
 constexpr float patienceSeconds = 900;
+constexpr float longestTipSeconds = 60;
 constexpr float secondsBetweenTaps = 0.6f;
 /// When the autoplayer has done nothing for this long, a tip may be in its way.
 constexpr float longestLullSeconds = 6;
@@ -28,9 +30,9 @@ struct Leaning {
 
 /// The first row that fits counts. Each try adds one.
 constexpr Leaning leanings[] = {
-    {"/Start", 0}, {"/Resume", 0},          {"/Play", 0},   {"/Accept", 0},
-    {"/Next", 0},  {"/Row(copy)/Level", 1}, {"/Land/", 1},  {"/WorldView", 3},
-    {"/Stay", 1},  {"/Close", 2},           {"/Leave", 20},
+    {"/Start", 0}, {"/Resume", 0},          {"/Play", 0},    {"/Accept", 0},
+    {"/Next", 0},  {"/Row(copy)/Level", 1}, {"/Land/", 1},   {"/WorldView", 3},
+    {"/Stay", 1},  {"/Close", 2},           {"/TopBar/", 8}, {"/Leave", 20},
 };
 constexpr int usualReluctance = 4;
 /// These would get round a level that cannot end or a map that does not answer.
@@ -38,7 +40,8 @@ constexpr std::array<std::string_view, 2> waysOut{"Pause", "Home"};
 
 } // namespace
 
-Wayfinder::Wayfinder(Session& session) : session_(session), lastTapSeconds_(session.seconds()) {}
+Wayfinder::Wayfinder(Session& session, Skill skill)
+    : session_(session), skill_(skill), lastTapSeconds_(session.seconds()) {}
 
 void Wayfinder::reach(Goal goal) {
     const float deadline = session_.seconds() + patienceSeconds;
@@ -51,6 +54,7 @@ void Wayfinder::reach(Goal goal) {
         if (!MainGameController::isInPlay() && prefs().getInt(Keys::Lifes, 1) == 0 &&
             session_.oneIn(10))
             session_.act("wait for a life", [this] { session_.game.away(secondsForALife); });
+        checkThatTipsPass();
         if (isKitchenFree() && session_.seconds() - lastTapSeconds_ < longestLullSeconds)
             cook();
         else
@@ -58,14 +62,24 @@ void Wayfinder::reach(Goal goal) {
     }
 }
 
+/// Losing the level would end a tip too, but that is no way out.
+void Wayfinder::checkThatTipsPass() {
+    const int tip =
+        TextTutorial::isActive() && MainGameController::isInPlay() ? TextTutorial::step() : 0;
+    if (std::exchange(tip_, tip) != tip || tip == 0) tipSinceSeconds_ = session_.seconds();
+    if (session_.seconds() - tipSinceSeconds_ > longestTipSeconds)
+        throw std::runtime_error(fmt::format("tip {} of {} does not pass", tip, Scene::name()));
+}
+
 bool Wayfinder::isKitchenFree() const {
     return MainGameController::Instance && MainGameController::isInPlay() && Time::scale() > 0 &&
-           MainGameController::Instance->isNewTutFinished &&
+           MainGameController::Instance->isNewTutFinished && !TextTutorial::isActive() &&
            (session_.game.canTap("TopBar/Pause") || session_.game.canTap("MainSupply"));
 }
 
 bool Wayfinder::hasReached(Goal goal) const {
     if (goal == Goal::Kitchen) return isKitchenFree();
+    if (goal == Goal::Interruption) return level_ && !isKitchenFree();
     return hasSold_ && (goal == Goal::Sale || !level_ || level_->endGamePopup || hasWon());
 }
 
@@ -76,7 +90,7 @@ bool Wayfinder::hasWon() const {
 void Wayfinder::cook() {
     if (!level_ || cook_->isOver()) {
         level_ = MainGameController::Instance;
-        cook_.emplace(session_.game, Skill::steady());
+        cook_.emplace(session_.game, skill_);
         tries_.clear();
     }
     const int taps = cook_->report().taps;

@@ -14,11 +14,15 @@ class Session;
 
 class Wayfinder {
 public:
-    enum class Goal { Kitchen, Sale, Result };
+    enum class Goal {
+        Kitchen,      ///< one that is free to cook in
+        Sale,         ///< a dish sold
+        Interruption, ///< whatever next takes the kitchen away: a tip, an offer or the end
+        Result,       ///< the end of a level, after a sale
+    };
 
-    explicit Wayfinder(Session& session);
+    Wayfinder(Session& session, Skill skill);
 
-    /// Goes on to a kitchen that is free, to a dish sold, or to the result of a level after that.
     /// Throws `std::runtime_error` when that takes longer than any player would try.
     void reach(Goal goal);
 
@@ -28,17 +32,21 @@ public:
 private:
     bool isKitchenFree() const;
     bool hasReached(Goal goal) const;
+    void checkThatTipsPass();
     void cook();
     void use(const Sighting& seen);
     void tapOnward();
     int reluctance(const Sighting& seen);
 
     Session& session_;
+    Skill skill_;
     std::map<std::string, int> tries_;
     Ref<MainGameController> level_;
     std::optional<Autoplayer> cook_;
     bool hasSold_ = false;
     float lastTapSeconds_;
+    int tip_ = 0;
+    float tipSinceSeconds_ = 0;
 };
 
 } // namespace skillet
