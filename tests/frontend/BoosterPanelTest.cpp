@@ -58,6 +58,19 @@ TEST_F(BoosterPanelTest, AChoiceCanBeUndoneUntilThePanelCloses) {
     EXPECT_EQ(events.find("FastCook"), std::string::npos);
 }
 
+TEST_F(BoosterPanelTest, AChoiceThatWasDroppedMeanwhileIsOfferedAgainAndNotRefunded) {
+    enterLevel(launch({.saved = {{"AutoServe", 2}}}), {.level = 9});
+    game->openScene("LevelsLayer");
+    game->tap("Level10/Button");
+    game->tap("AutoServe/Select");
+    game->tap("LevelPopup/Close");
+    game->away(1);
+    game->tap("Level10/Button");
+    game->tap("AutoServe/Select");
+    EXPECT_TRUE(prefs().isSet(Keys::isAutoServeSelected));
+    EXPECT_EQ(prefs().getInt("AutoServe"), 0);
+}
+
 TEST_F(BoosterPanelTest, AnEmptySlotLeadsToTheShopAndALockedOneExplainsItself) {
     pauseIn({6, 14});
     game->tap("BurnProof/Lock");

@@ -53,6 +53,17 @@ TEST_F(KeysTest, FindLeadsToTheFirstMissingKeyWhoseLevelCountsAsAReplay) {
     EXPECT_FALSE(MedilManger::instace->Is_newLevel);
 }
 
+TEST_F(KeysTest, NoStaleLevelListStaysBehindThePopup) {
+    openMap({.restaurant = 1, .level = 3}, {{"isKeyCollected16", "false"}, {"Keys", 17}, {"diamondsCount", 10}});
+    ResSceneControler::Instance->SelectRestaurant(6, false);
+    press("TopBar/Keys");
+    press("KeysPopup/Main");
+    EXPECT_EQ(game->textOf("LevelList/Title"), "Cakeflix");
+    press("TopBar/Keys");
+    press("KeysPopup/Buy");
+    EXPECT_FALSE(game->see("LevelList/BG"));
+}
+
 TEST_F(KeysTest, BuyingTheVeryLastKeyEndsTheGameWhichIsCelebratedUntilAnswered) {
     openMap({.restaurant = 2, .level = 24, .tier = 1},
             {{"isKeyCollected229", "false"}, {"Keys", 229}, {"diamondsCount", 10}},

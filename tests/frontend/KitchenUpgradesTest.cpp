@@ -6,6 +6,7 @@
 #include "frontend/upgrades/UpgradePayment.h"
 #include "harness/Progress.h"
 #include "support/GameTest.h"
+#include "support/LevelTest.h"
 
 namespace skillet {
 namespace {
@@ -122,6 +123,27 @@ TEST_F(KitchenUpgradesTest, EveryRestaurantCountsItsOwnLevelsAndShowsAllThatItSe
                 << item->itemName;
         }
     }
+}
+
+using UpgradesInAKitchenTest = LevelTest;
+
+TEST_F(UpgradesInAKitchenTest, ThePopupOfTheNextLevelSellsAndComesBack) {
+    play({.restaurant = 1, .level = 3}, {{"coinsCount", 5000}, {"KitchenUpgradeMB1", 0}});
+    win();
+    game->run(2);
+    if (game->see("RateUs/BG")) game->tap("RateUs/Later");
+    game->tap("WinPopup/Continue");
+    for (const int bought : {1, 2}) {
+        game->tap("LevelPopup/Upgrade");
+        game->tap("Tiles/MB");
+        EXPECT_FALSE(game->canTap("LevelPopup/Start"));
+        game->tap("ItemInfo/Upgrade");
+        game->tap("KitchenUpgrades/Header/Close");
+        EXPECT_EQ(prefs().getInt("KitchenUpgradeMB1"), bought);
+    }
+    game->tap("LevelPopup/Start");
+    EXPECT_TRUE(game->runUntil([] { return level().currentResLevel == 4; }));
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(KitchenUpgradesTest, OnlyTheLastPurchaseCompletesTheKitchen) {

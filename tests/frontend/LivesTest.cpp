@@ -139,7 +139,10 @@ TEST_F(LivesTest, AVideoGivesOneLifeAndClosesTheOffer) {
     arriveWith(0);
     openOffer();
     game->tap("NoLifePopup/WatchVideo");
+    EXPECT_EQ(lives(), 0);
     EXPECT_TRUE(game->runUntil([&] { return !game->see("BuyLives"); }, 60));
+    game->tap("DoubleReward/Close");
+    EXPECT_EQ(game->textOf("Lives/Count"), "1");
 }
 
 TEST_F(LivesTest, LeavingWithLivesMissingSchedulesANotice) {
@@ -152,6 +155,12 @@ TEST_F(LivesTest, LeavingWithLivesMissingSchedulesANotice) {
     }
 }
 
+TEST_F(LivesTest, TheNoticeIsAlsoScheduledFromAKitchen) {
+    enterLevel(launch({.saved = {{"Lauched", 1}, {"Lifes", 2}}}), {.level = 2});
+    game->away(1);
+    EXPECT_EQ(platform().notifications.status(LifeNotification::id), Notifications::Status::Scheduled);
+}
+
 TEST_F(LivesTest, LeavingALevelCostsALifeAndStayingDoesNot) {
     enterLevel(launch(), {.level = 2});
     game->tap("Pause");
@@ -160,6 +169,7 @@ TEST_F(LivesTest, LeavingALevelCostsALifeAndStayingDoesNot) {
     game->tap("PausePopup/Leave");
     EXPECT_EQ(lives(), 5);
     game->tap("LooseLifePopup/Leave");
+    EXPECT_EQ(Time::scale(), 0) << "the level could still be lost, for a second life";
     ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
     EXPECT_EQ(lives(), 4);
     EXPECT_TRUE(prefs().isSet(Keys::NotAgainEver));

@@ -5,6 +5,8 @@
 #include "frontend/widgets/Countdown.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
+#include "frontend/keys/MedilManger.h"
+#include "services/challenges/DailyChallengeSystem.h"
 
 namespace skillet {
 namespace {
@@ -37,12 +39,60 @@ TEST_F(MapTest, EachButtonLeadsToItsFeature) {
         {"Tray/Settings", "SettingPopup/BG"},
         {"Tray/Achievements", "AchievementsPopup/BG"},
         {"RightButtons/Recipes", "RecipeList/BG"},
+        {"Tray/Leaderboards", "Records/Close"},
+        {"Tray/Medals", "Records/Close"},
+        {"Bakery/Info", "KeysPopup/BG"},
     };
     for (const auto& [button, popup] : doors) {
         openMap({.level = 8});
         press("OptionsMenu/Menu");
         press(button);
         EXPECT_TRUE(game->see(popup)) << button;
+    }
+}
+
+TEST_F(MapTest, TheMenuSlidesOutAndLeadsToTheStorePageTheSignInAndTheTitle) {
+    const std::string page = "https://store.example/game";
+    openMap({.level = 8}, {}, {.settings = {.storePageUrl = page}});
+    for (const bool isOut : {true, false, true}) {
+        press("OptionsMenu/Menu");
+        EXPECT_EQ(game->canTap("Tray/Home"), isOut);
+    }
+    press("Tray/Rate");
+    ResSceneControler::Instance->RateBtnClick();
+    EXPECT_EQ(game->opener.urls, (std::vector{page, page}));
+
+    GameTimeManager::instance->isGameCentreLoggedIn = false;
+    press("Tray/Medals");
+    EXPECT_FALSE(game->see("Records/Close"));
+    press("Tray/Medals");
+    EXPECT_TRUE(game->showsText("first trophy"));
+    press("Records/Close");
+
+    press("Tray/Home");
+    ASSERT_TRUE(game->runUntilScene(titleScene));
+    game->tap("Play");
+    ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
+    press("Land/Bakery");
+    press("KeyCard/Help");
+    press("LevelLocked/Ok");
+    press("Level9/Button");
+    EXPECT_TRUE(game->canTap("LevelPopup/Start"));
+}
+
+TEST_F(MapTest, ANewRecipeMarksTheBookUntilItIsOpened) {
+    openMap({.level = 3}, {{"RecipeAwailableToView", "true"}});
+    EXPECT_TRUE(game->see("Recipes/Marker"));
+    press("RightButtons/Recipes");
+    press("RecipeList/Close");
+    EXPECT_FALSE(game->see("Recipes/Marker"));
+}
+
+TEST_F(MapTest, TheCalendarOpensByItselfFromTheThirdVisitOn) {
+    for (const int visits : {2, 3}) {
+        openMap({.level = 4}, {{"qq", visits}, {"CanReciveDailyReward", "true"}, {"newday", 0}});
+        settle();
+        EXPECT_EQ(game->see("DailyRewardPopup/BG").has_value(), visits == 3);
     }
 }
 
@@ -87,6 +137,19 @@ TEST_F(MapTest, TheChallengeButtonCountsTheDayDown) {
     EXPECT_EQ(countdownText(5), "05");
 }
 
+TEST_F(MapTest, TheChallengeButtonComesBackWithTheDateButNeverFlashesWithoutChallenges) {
+    openMap({.level = 5});
+    const Ref<SceneObject> button = Scene::find("LeftButtons/Challenge");
+    const auto isShown = [&] { return button->isActive(); };
+    GameTimeManager::isTimeOk = false;
+    game->step();
+    EXPECT_FALSE(isShown());
+    EXPECT_TRUE(game->runUntil(isShown, 11));
+    DailyChallengeSystem::instance->challengesAwailable = false;
+    game->step();
+    EXPECT_FALSE(game->runUntil(isShown, 25));
+}
+
 TEST_F(MapTest, TheDevelopersButtonsShowOnlyWhileTesting) {
     openMap({});
     EXPECT_FALSE(game->see("TestGems"));
@@ -96,6 +159,9 @@ TEST_F(MapTest, TheDevelopersButtonsShowOnlyWhileTesting) {
     press("TestCoins");
     EXPECT_EQ(game->textOf("TopBar/Gems/Label"), "20");
     EXPECT_EQ(game->textOf("TopBar/Coins/Label"), "1000");
+    MedilManger::instace->tesst = 7;
+    MedilManger::instace->test();
+    EXPECT_EQ(prefs().getInt("HighestUnlockedLevel"), 7);
 }
 
 using LevelListTest = MapTest;

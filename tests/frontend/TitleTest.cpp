@@ -102,6 +102,9 @@ TEST_F(TitleTest, SwipesAreReportedAndTurnThePlatterUntilItCoastsToRest) {
 
 TEST_F(TitleTest, TheDevelopersUnlockOpensOneRestaurantAtATimeAndTheResetForgetsAll) {
     launchWithPrivacyAccepted();
+    const std::size_t voices = game->audio.played.size();
+    for (const int track : {0, 2, 4}) GameStartController::instance->TestSound(track);
+    EXPECT_EQ(game->audio.played.size(), voices + 1);
     GameStartController::instance->UnlockRestaurantsNow();
     EXPECT_EQ(prefs().getInt("Keys"), 14);
     EXPECT_EQ(prefs().getInt("r1l0"), -1);

@@ -28,7 +28,7 @@ void EngineTest::open(const std::string& objects, Vec2 size) {
     launch({.content = folder_->path(),
             .size = size,
             .firstScene = "Main",
-            .components = &components});
+            .components = hasGameComponents ? &gameComponents() : &components});
 }
 
 std::string EngineTest::journal() {

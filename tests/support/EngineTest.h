@@ -39,6 +39,9 @@ protected:
     /// Content is cached by folder, so a test that changes a file needs a new one.
     void startAfresh() { folder_ = std::make_unique<TemporaryDirectory>(); }
 
+/// The game's components take the place of `Probe`.
+    bool hasGameComponents = false;
+
 private:
     std::unique_ptr<TemporaryDirectory> folder_ = std::make_unique<TemporaryDirectory>();
 };

@@ -1,5 +1,6 @@
 #include "support/MapTest.h"
 #include "tutorials/map/TutorialLevelScreen.h"
+#include "core/GameTimeManager.h"
 
 namespace skillet {
 namespace {
@@ -121,6 +122,37 @@ TEST_P(MapTipsTest, ATipThatIsDismissedOrLosesItsPopupStaysAway) {
     settle();
     EXPECT_FALSE(TutorialLevelScreen::isTutorialActive);
     EXPECT_TRUE(game->canTap("LevelList/Close"));
+}
+
+TEST_P(MapTipsTest, NoTipAboutTheMapBreaksIntoAnOpenLevelPopup) {
+    open({.level = 1}, unseen({2}));
+    game->tap("Land/Bakery");
+    press("Level2/Button");
+    EXPECT_TRUE(game->canTap("LevelPopup/Start"));
+
+    open({.level = 5}, unseen({25}));
+    prefs().setFlag("CanShowChallengeTut");
+    GameTimeManager::isCheckingTime = true;
+    revisit();
+    press("Land/Bakery");
+    press("Level6/Button");
+    GameTimeManager::isCheckingTime = false;
+    game->run(2);
+    press("LevelPopup/Close");
+    follow(MapTip::Challenge, "LeftButtons/Challenge");
+}
+
+TEST_P(MapTipsTest, TheUpgradeLessonLetsAPennilessPlayerGo) {
+    open({.level = 3}, unseen({19, 20, 22, 28, 29}, {{"isUpgradeTutCompleted", "false"}, {"KitchenUpgradeMB0", 0}, {"KitchenUpgradeMP0", 0}}));
+    press("Land/Bakery");
+    press("Level4/Button");
+    for (int tip = 0; tip < 5 && TutorialLevelScreen::isTutorialActive; ++tip) press("TipSpotlight/Hole");
+    
+    press("NotEnough/Close");
+    press("ItemInfo/Close");
+    press("KitchenUpgrades/Header/Close");
+    EXPECT_TRUE(game->canTap("LevelPopup/Start"));
+    EXPECT_EQ(prefs().getInt("coinsCount"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnA, MapTipsTest, ::testing::Values(Vec2{1334, 750}, Vec2{1024, 768}),

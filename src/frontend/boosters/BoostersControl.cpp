@@ -26,16 +26,21 @@ struct Slot {
     std::string_view flag;
     std::string_view reportedAs;
     int opensAtLevel;
+    std::string_view ordinalInLog;
 };
 
 // clang-format off
 constexpr std::array<Slot, BoostersControl::slotCount> slots{{
-    {"Booster04", Booster::AutoServe,    Keys::isAutoServeSelected,    "AutoServe",    GameData::ASUnlockLevel},
-    {"Booster03", Booster::DoubleCredit, Keys::isDoubleProfitSelected, "DoubleCredit", GameData::DCUnlockLevel},
-    {"Booster02", Booster::FastCook,     Keys::isFastCookingSelected,  "FastCook",     GameData::FCUnlockLevel},
-    {"Booster01", Booster::BurnProof,    Keys::isBurnResistSelected,   "BurnProof",    GameData::BPBoosterUnlockLevel},
+    {"Booster04", Booster::AutoServe,    Keys::isAutoServeSelected,    "AutoServe",    GameData::ASUnlockLevel,        "1st"},
+    {"Booster03", Booster::DoubleCredit, Keys::isDoubleProfitSelected, "DoubleCredit", GameData::DCUnlockLevel,        "3rd"},
+    {"Booster02", Booster::FastCook,     Keys::isFastCookingSelected,  "FastCook",     GameData::FCUnlockLevel,        "2st"},
+    {"Booster01", Booster::BurnProof,    Keys::isBurnResistSelected,   "BurnProof",    GameData::BPBoosterUnlockLevel, "1st"},
 }};
 // clang-format on
+
+bool isUnlocked(const Slot& slot) {
+    return NewLevelPopup::hUL >= slot.opensAtLevel;
+}
 
 void openBoosterShop() {
     if (!PauseManager::Instance) {
@@ -82,8 +87,10 @@ void BoostersControl::onDisable() {
 
 Routine BoostersControl::openSlots() {
     if (NewLevelPopup::hUL == 0) AWAIT(Wait::until([] { return NewLevelPopup::hUL != 0; }));
+    Log::info("hul boosters is {}", NewLevelPopup::hUL);
+    Log::info("boosters amount is {}", std::count_if(slots.begin() + 1, slots.end(), isUnlocked));
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
-        const bool isOpen = NewLevelPopup::hUL >= slots.at(slot).opensAtLevel;
+        const bool isOpen = isUnlocked(slots.at(slot));
         locks[slot]->setActive(!isOpen);
         bNums[slot]->setActive(isOpen);
         bImgs[slot]->setActive(isOpen);
@@ -103,7 +110,9 @@ void BoostersControl::markCommitted() {
         committed.at(slot) = isCommitted && (levelRuns || !isAutoServe);
         tick[slot]->setActive(isCommitted);
         bButtons[slot]->interactable = !isCommitted;
-        if (isCommitted) bButtons[slot]->object()->setActive(false);
+        if (!isCommitted) continue;
+        bButtons[slot]->object()->setActive(false);
+        Log::error("{} Booster is Deselected", slots.at(slot).ordinalInLog);
     }
 }
 
@@ -113,12 +122,15 @@ void BoostersControl::SelectBooster(std::string_view b_Name) {
     if (row == slots.end()) return;
     const auto slot = static_cast<std::size_t>(row - slots.begin());
 
+    const int count = prefs().getInt(Keys::booster(row->kind));
     if (chosen.at(slot)) {
         if (!committed.at(slot)) setChosen(slot, false);
-    } else if (prefs().getInt(Keys::booster(row->kind)) > 0 && !prefs().isSet(row->flag)) {
+    } else if (count > 0 && !prefs().isSet(row->flag)) {
+        if (row->kind == Booster::BurnProof) Log::info("booster cont is {}", count);
         setChosen(slot, true);
     } else {
         openBoosterShop();
+        if (row->kind == Booster::FastCook) Log::info("Dont Have Booster");
     }
 }
 

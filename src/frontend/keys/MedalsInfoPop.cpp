@@ -35,7 +35,8 @@ void MedalsInfoPop::onEnable() {
     lUR = ResSceneControler::lUR;
     lURIndex = ResSceneControler::lURIndex;
     keys = prefs().getInt(Pref::Keys);
-    findMissingKeys();
+    Log::info("latest and res index: {} .. {}", lURIndex, ResSceneControler::resIndex);
+    IsKeyMising();
     if (prefs().isSet(Pref::NewResUnlocked)) {
         showNewRestaurantForm(lUR);
     } else {
@@ -43,7 +44,7 @@ void MedalsInfoPop::onEnable() {
     }
 }
 
-void MedalsInfoPop::findMissingKeys() {
+void MedalsInfoPop::IsKeyMising() {
     missinglevelsNumbers.clear();
     for (int level = 0; level < GameData::LevelsInRestaurants.at(lURIndex); ++level) {
         if (LevelProgress::state(lUR, level) > 0 &&
@@ -72,9 +73,10 @@ void MedalsInfoPop::showFindKeyForm() {
                         missing),
             "Find");
     } else {
-        const int remaining = GameData::LevelsNumByRes.at(lURIndex) - keys;
+        const int needed = GameData::LevelsNumByRes.at(lURIndex);
+        Log::info("Candies Needed: {} current Candies: {} lur index: {}", needed, keys, lURIndex);
         showForm(Form::Info, title,
-                 fmt::format("Collect {} remaining Keys to clear this Restaurant.", remaining),
+                 fmt::format("Collect {} remaining Keys to clear this Restaurant.", needed - keys),
                  "Ok");
     }
 }
@@ -142,6 +144,7 @@ void MedalsInfoPop::openNextRestaurant() {
     prefs().increment(Pref::AC_restUnlock);
     prefs().setInt(Pref::HighestLevelUnlocked, keys);
     showNewRestaurantForm(nextRestaurant);
+    Log::info("Set scroller position here");
 }
 
 void MedalsInfoPop::MainBtnClick() {
@@ -155,6 +158,7 @@ void MedalsInfoPop::MainBtnClick() {
 
 void MedalsInfoPop::UnlockNewRestaurent() {
     LoadingScript::load(ResSceneControler::sceneName);
+    Log::info("New res unlock pref set ot false");
     prefs().setFlag(Pref::NewResUnlocked, false);
     HideThis(false);
 }

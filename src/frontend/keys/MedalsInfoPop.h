@@ -22,7 +22,8 @@ private:
 
     void onEnable() override;
 
-    void findMissingKeys();
+    /// Fills `missinglevelsNumbers`.
+    void IsKeyMising();
     int calculatedPrice() const;
     void showFindKeyForm();
     void showNewRestaurantForm(int restaurant);

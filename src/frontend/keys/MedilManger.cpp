@@ -39,6 +39,13 @@ void MedilManger::checkIfCurrentLevelIsPlayedAndNoMedil(int level) {
     Log::info("level is {} hu level is {}", level, highest);
     Is_newLevel = level >= highest;
     RePlayMedelLevel = !Is_newLevel && !LevelProgress::hasKey(level);
+    if (Is_newLevel) {
+        Log::info("New Level.");
+    } else if (RePlayMedelLevel) {
+        Log::info("Replay this Level to get Key.");
+    } else {
+        Log::info("Already Played this Old Level And Collected Key here.");
+    }
 }
 
 void MedilManger::test() {

@@ -74,7 +74,9 @@ void SelectLevelPopup::onEnable() {
         LevelProgress::state(GameData::FirstRestaurantIndex, upgradesOpenAfterLevel) > 0);
     TimeToUpgrade->setActive(NewLevelPopup::levelNum > lastLevelWithoutUpgradeHint);
     if (TimeToUpgrade->isActive()) start(punchUpgradeHint());
-    if (showTut && prefs().getInt(SharedPreferences::Keys) > 0) {
+    const int keys = prefs().getInt(SharedPreferences::Keys);
+    Log::info("keys: {}", keys);
+    if (showTut && keys > 0) {
         after(Wait::seconds(secondsBeforeTip),
               [] { TutorialLevelScreen::Instance->ShowLevelSelectTut(); });
     }
@@ -111,8 +113,10 @@ void SelectLevelPopup::SetTarget() {
     for (const auto& slot : targetSlots) slot->setActive(false);
     std::size_t filled = 0;
     for (const std::string& code : GameData::TargetType) {
+        Log::info("target is {}", code);
         const auto* look = std::ranges::find(looks, code, &Look::code);
         if (look == looks.end()) continue;
+        if (filled == 0) Log::info("dishes are {} likes are {}", TargetHandler::dishes, TargetHandler::likes);
         UpdateTargetImg(*targetSlots.at(std::min(filled++, targetSlots.size() - 1)), look->sprite,
                         look->amount);
     }
@@ -135,6 +139,8 @@ void SelectLevelPopup::ConfirmStartButtonPressed() {
     Scene::releaseUnusedResources();
     object()->get<PopupOpenClose>()->HandlePopup(
         [] { LoadingScript::load(ResSceneControler::selectedResScene); });
+    if (Time::scale() != 0) return;
+    Log::info("Time scale was zero so we are making time reenable now");
     Time::setScale(1);
 }
 
@@ -148,6 +154,7 @@ void SelectLevelPopup::OnUpgradeBtn() {
     if (TutorialLevelScreen::isTutorialActive &&
         TutorialLevelScreen::tutorialID != MapTip::FirstItem)
         return;
+    Log::info("Upgrade btn is clicked");
     PlayBtnSound();
     if (MainGameController::Instance)
         MainGameController::Instance->OpenKitchenUpgrade();

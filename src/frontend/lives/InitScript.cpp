@@ -74,8 +74,8 @@ void InitScript::SetHeartImages() {
 }
 
 void InitScript::suspendTimer() {
-    if (isTimerRunning || lifes >= CapOfLife) DateOfExit = Time::wallClock();
-    isTimerRunning = false;
+    if (startTimer || lifes >= CapOfLife) DateOfExit = Time::wallClock();
+    startTimer = false;
 }
 
 void InitScript::save() {
@@ -87,7 +87,7 @@ void InitScript::write() {
     // The three belong together: after a crash, an older date would pay the same time twice.
     prefs().setFloat(Keys::RestLifeTimer, static_cast<float>(RestLifeTimer));
     prefs().setInt(Keys::Lifes, lifes);
-    prefs().setDate(Keys::DateOfExit, isTimerRunning ? Time::wallClock() : DateOfExit);
+    prefs().setDate(Keys::DateOfExit, startTimer ? Time::wallClock() : DateOfExit);
     prefs().flush();
 }
 

@@ -19,7 +19,8 @@ public:
     static inline double& RestLifeTimer = perRun(0.0);
     /// While no timer runs, the time since this moment has yet to be turned into lives.
     static inline DateTime& DateOfExit = perRun<DateTime>();
-    static inline bool& isTimerRunning = perRun(false);
+    /// The refill timer is running.
+    static inline bool& startTimer = perRun(false);
 
     /// Above 0, the timer also shows hours.
     float TotalTimeForRestLifeHours = 0;

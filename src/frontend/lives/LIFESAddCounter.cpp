@@ -24,7 +24,7 @@ int missingLives() {
 } // namespace
 
 void LIFESAddCounter::onFirstFrame() {
-    prefs().setFloat(Keys::NoOfSecondsForLife, secondsPerLife);
+    prefs().setFloat(Keys::NoOfSecondsForLife, TotalTimeForRestLife);
     text = object()->get<Text>();
 }
 
@@ -37,10 +37,10 @@ void LIFESAddCounter::onApplicationPause(bool paused) {
 }
 
 void LIFESAddCounter::onUpdate() {
-    if (!InitScript::isTimerRunning && missingLives() > 0 && !GameTimeManager::isCheckingTime) {
+    if (!InitScript::startTimer && missingLives() > 0 && !GameTimeManager::isCheckingTime) {
         CheckPassedTime();
     }
-    if (InitScript::isTimerRunning) TimeCount(Time::delta());
+    if (InitScript::startTimer) TimeCount(Time::delta());
 
     if (!text) return;
     const Reading reading = read();
@@ -51,22 +51,22 @@ void LIFESAddCounter::onUpdate() {
 void LIFESAddCounter::CheckPassedTime() {
     const std::int64_t away = Time::wallClock().secondsSince(InitScript::DateOfExit);
     const double elapsed = GameTimeManager::isTimeOk && away > 0 ? static_cast<double>(away) : 0;
-    if (elapsed > static_cast<double>(secondsPerLife) * missingLives()) {
+    if (elapsed > static_cast<double>(TotalTimeForRestLife) * missingLives()) {
         InitScript::RestLifeTimer = 0;
         InitScript::RestoreLifes();
         return;
     }
-    InitScript::isTimerRunning = true;
+    InitScript::startTimer = true;
     TimeCount(elapsed);
 }
 
 void LIFESAddCounter::TimeCount(double seconds) {
     double& rest = InitScript::RestLifeTimer;
-    if (rest <= 0) rest = secondsPerLife;
+    if (rest <= 0) rest = TotalTimeForRestLife;
     rest -= seconds;
     int earned = 0;
     for (; rest <= lastSecond && earned < missingLives(); ++earned) {
-        rest = std::min(rest, 0.0) + secondsPerLife;
+        rest = std::min(rest, 0.0) + TotalTimeForRestLife;
     }
     if (earned > 0) InitScript::AddLife(earned);
 }

@@ -11,7 +11,7 @@ class Text;
 
 class LIFESAddCounter : public Component {
 public:
-    static constexpr float secondsPerLife = 1800;
+    static constexpr float TotalTimeForRestLife = 1800; ///< seconds per life
 
 private:
     /// What the label says, so that it is only written when that changes.

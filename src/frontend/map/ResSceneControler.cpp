@@ -22,6 +22,7 @@
 #include "services/rating/AppstoreHandler.h"
 #include "services/rewards/InitialScreensController.h"
 #include "services/shop/StoreManager.h"
+#include "frontend/title/GameStartController.h"
 
 namespace skillet {
 namespace {
@@ -39,6 +40,7 @@ void ResSceneControler::describe(Fields& fields) {
     REQUIRED(restaurants);
     REQUIRED(worldView);
     REQUIRED(AchievementIndication);
+    REQUIRED(recipeMarker);
     REQUIRED(congratsPopup);
     REQUIRED(madelInfoPopup);
     REQUIRED(newLevelPopp);
@@ -79,6 +81,11 @@ void ResSceneControler::onCreate() {
     Instance = this;
 }
 
+void ResSceneControler::onUpdate() {
+    recipeMarker->setActive(prefs().isSet(SharedPreferences::RecipeAwailableToView));
+    updateChallengeButton();
+}
+
 void ResSceneControler::chooseRestaurant(int resNumber) {
     resID = resNumber;
     resIndex = GameData::positionOf(resNumber);
@@ -88,6 +95,7 @@ void ResSceneControler::chooseRestaurant(int resNumber) {
 
 void ResSceneControler::SelectRestaurant(int resNumber, bool force) {
     if (isResSelected && !force) return;
+    if (!force) Log::info("t5");
     // An open list is built for one restaurant, so it has to open again for another.
     if (resNumber != resID) newLevelPopp->setActive(false);
     isResSelected = true;
@@ -97,6 +105,7 @@ void ResSceneControler::SelectRestaurant(int resNumber, bool force) {
 
 void ResSceneControler::OpenLastRes() {
     buttonOf(lUR)->OpenResOnReturn();
+    Log::info("t3");
 }
 
 Ref<SelectWorldControl> ResSceneControler::buttonOf(int resNumber) const {
@@ -154,6 +163,7 @@ void ResSceneControler::ShowAchievementsWindow() {
 }
 
 void ResSceneControler::OpenChallengePopup() {
+    AudioController::click(object());
     ShowAchievementsWindow();
     achievPopup->getInChildren<DailyChallengePopup>()->ShowChallangePanel(true);
 }
@@ -193,8 +203,7 @@ void ResSceneControler::OpenLevelLockedInfos(bool open) {
 void ResSceneControler::OpenGcStuff(int id) {
     GameServices& services = platform().gameServices;
     if (!GameTimeManager::instance->isGameCentreLoggedIn) {
-        services.signIn(
-            [](bool success) { GameTimeManager::instance->isGameCentreLoggedIn = success; });
+        GameStartController::LoginGC();
     } else if (id == achievementsPage) {
         services.showAchievements();
     } else {

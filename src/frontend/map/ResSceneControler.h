@@ -88,6 +88,7 @@ private:
     void offerWelcomeGifts();
     void openRestaurants();
     void openFirstPopup();
+    void reopenLevelList();
     bool ShowAchievementTutorial();
     void offerDailyReward();
     Routine markCollectableAchievements();
@@ -96,12 +97,15 @@ private:
     // The challenge button
     Routine enableChallengeButton();
     Routine CheckTimeAfterWait();
+    void updateChallengeButton();
     void showChallengeCountdown();
 
     std::vector<Ref<SelectWorldControl>> restaurants;
     Ref<ScrollView> worldView;
     /// On the achievements button, and on the button of the menu that holds it.
     std::vector<Ref<SceneObject>> AchievementIndication;
+    /// On the recipe button, while a new recipe has not been looked at.
+    Ref<SceneObject> recipeMarker;
     Ref<SceneObject> SettingsPopup;
     const Template* congratsPopup = nullptr;
     Ref<SceneObject> madelInfoPopup;

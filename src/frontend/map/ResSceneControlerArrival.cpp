@@ -99,22 +99,28 @@ void ResSceneControler::openFirstPopup() {
     } else if (prefs().isSet(Pref::HasGameEnded) && !prefs().isSet(Pref::EndGamePopupDisplayed)) {
         Log::info("Congratz! you finished the game.");
         Scene::instantiate(congratsPopup, canvas);
-    } else if (isBackFromLevelWithNoTipDue() && !ShowAchievementTutorial() &&
-               winsOf(listReopensAfterLevel) > 0) {
-        OpenLastRes();
-        if (MedilManger* keys = MedilManger::instace; keys && !keys->Is_newLevel)
-            keys->RePlayMedelLevel = false;
+    } else if (isBackFromLevelWithNoTipDue() && !ShowAchievementTutorial()) {
+        reopenLevelList();
     }
 }
 
+void ResSceneControler::reopenLevelList() {
+    Log::info("No Time For achivement Tut");
+    Log::info("Here when previously won levels is.{}", prefs().getInt(Pref::LastWonLevel, 1));
+    if (winsOf(listReopensAfterLevel) <= 0) return;
+    OpenLastRes();
+    if (MedilManger* keys = MedilManger::instace; keys && !keys->Is_newLevel)
+        keys->RePlayMedelLevel = false;
+}
+
 bool ResSceneControler::ShowAchievementTutorial() {
-    const bool isDue = !TutorialLevelScreen::isTutorialActive &&
-                       prefs().getInt(Pref::LastWonLevel) != 1 &&
-                       AchievementPopup::CollectableAchievements > 0 &&
-                       !prefs().isSet(Pref::AchievementTutorial) &&
-                       winsOf(achievementTipLevel) >= achievementTipWins;
-    if (isDue) TutorialLevelScreen::Instance->ShowThisTutorial(MapTip::Achievement);
-    return isDue && TutorialLevelScreen::isAchievTutorialActive;
+    TutorialLevelScreen& tips = *TutorialLevelScreen::Instance;
+    if (TutorialLevelScreen::isTutorialActive || tips.ShoingChallengeTut || prefs().getInt(Pref::LastWonLevel) == 1) return false;
+    Log::info("entered 1st logic for the achivement tutorial");
+    if (AchievementPopup::CollectableAchievements <= 0 || prefs().isSet(Pref::AchievementTutorial) || winsOf(achievementTipLevel) < achievementTipWins) return false;
+    Log::info("Finaly Can Go to achivement Tut logic");
+    tips.ShowThisTutorial(MapTip::Achievement);
+    return TutorialLevelScreen::isAchievTutorialActive;
 }
 
 void ResSceneControler::offerDailyReward() {

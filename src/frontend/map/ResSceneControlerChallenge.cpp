@@ -24,7 +24,7 @@ Routine ResSceneControler::enableChallengeButton() {
     showChallengeCountdown();
 }
 
-void ResSceneControler::onUpdate() {
+void ResSceneControler::updateChallengeButton() {
     if (!ChalLevelBtn->isActive()) return;
     canStartCheckingTime = !areChallengesRunning();
     if (canStartCheckingTime) {

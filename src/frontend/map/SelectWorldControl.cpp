@@ -69,10 +69,12 @@ void SelectWorldControl::openresnow() {
 }
 
 void SelectWorldControl::OpenResOnReturn() {
+    Log::info("t22");
     if (!isThisUnlocked) {
         if (!ResSceneControler::isResSelected) OpenInfoPopup();
         return;
     }
+    Log::info("t33");
     if (TutorialLevelScreen::isTutorialActive) {
         TutorialLevelScreen& tips = *TutorialLevelScreen::Instance;
         if (TutorialLevelScreen::tutorialID != MapTip::FirstRestaurant || !tips.FinishedTyping)
@@ -80,6 +82,7 @@ void SelectWorldControl::OpenResOnReturn() {
         tips.onChalkButton();
     }
     TutorialLevelScreen::markDone(MapTip::FirstRestaurant);
+    Log::info("t44");
     ResSceneControler::Instance->SelectRestaurant(restaurantNumber, false);
 }
 

@@ -31,7 +31,7 @@ void PrivacyPolicyScript::OkButtonPressed() {
 }
 
 void PrivacyPolicyScript::accept() {
-    Scene::findComponent<GameStartController>()->LoginGC();
+    GameStartController::LoginGC();
     if (mmBgAnim) mmBgAnim->setActive(true);
     AudioController::play(Sound::PlaySound, object());
     prefs().setFlag(SharedPreferences::PolicyPopupApear, false);

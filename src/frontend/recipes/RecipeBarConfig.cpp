@@ -28,6 +28,7 @@ void RecipeBarConfig::show(const RecipeInfo& recipe, int keys) {
     picture->picture = recipe.myImg;
     picture->grey = !isUnlocked;
     fillBarFg->setFillAmount(static_cast<float>(collected) / RecipeData::keysPerRecipe);
+    Log::info("PRogress:- {}", fillBarFg->fillAmount());
     progressTxt->text = fmt::format("{}/{}", collected, RecipeData::keysPerRecipe);
     lockBtn->setActive(!isUnlocked);
     ShareBtn->setActive(isUnlocked);

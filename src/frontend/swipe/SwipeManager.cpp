@@ -129,8 +129,11 @@ void InputController::check() const {
 }
 
 void InputController::onFirstFrame() {
-    object()->get<SwipeManager>()->onLongPress.emplace_back(
-        [](SwipeAction) { Log::error("Long"); });
+    object()->get<SwipeManager>()->onLongPress.emplace_back(HandleLongPress);
+}
+
+void InputController::HandleLongPress(SwipeAction /*gesture*/) {
+    Log::error("Long");
 }
 
 } // namespace skillet

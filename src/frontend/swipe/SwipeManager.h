@@ -73,6 +73,7 @@ public:
 
 private:
     void onFirstFrame() override;
+    static void HandleLongPress(SwipeAction gesture);
 };
 
 } // namespace skillet

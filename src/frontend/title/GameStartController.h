@@ -14,7 +14,8 @@ public:
     void PlayGame();
     void OpenStory();
     void PlayBtnSound();
-    void LoginGC();
+    /// Signs in to the game services. Other scenes call it after a failed sign-in.
+    static void LoginGC();
 
     // For developers; no shipped screen reaches them.
     /// Plays test music 1, 2 or 3.

@@ -13,8 +13,9 @@ public:
 
     void setUpgradeEffect(int now, int next) {
         before->setNumber(now);
-        after->setNumber(next);
+        setUpgradeEffect(next);
     }
+    void setUpgradeEffect(int next) { after->setNumber(next); }
 
     void describe(Fields& fields) override {
         REQUIRED(thisEffectType);

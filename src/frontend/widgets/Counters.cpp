@@ -75,6 +75,7 @@ void Counter_::check() const {
 
 void Counter_::show() {
     object()->get<Text>()->setNumber(InitScript::GetLife());
+    Log::error("main yahan hun ");
 }
 
 } // namespace skillet

@@ -16,6 +16,7 @@
 #include "level/popups/MapErrands.h"
 #include "platform/GameServices.h"
 #include "services/ads/AdsHandler.h"
+#include "frontend/title/GameStartController.h"
 
 #include <algorithm>
 
@@ -177,8 +178,7 @@ void WinPopup::DoubleGems() {
 void WinPopup::ShowLeaderBoards() {
     if (GameTimeManager::instance->isGameCentreLoggedIn)
         return platform().gameServices.showLeaderboards();
-    platform().gameServices.signIn(
-        [](bool success) { GameTimeManager::instance->isGameCentreLoggedIn = success; });
+    GameStartController::LoginGC();
 }
 
 /// Only the player's first key needs explaining.

@@ -155,7 +155,12 @@ void TutorialLevelScreen::onChalkButton() {
 
 void TutorialLevelScreen::onTutorialImageButton() {
     // These two are there to make the player find the control itself.
-    if (tutorialID != MapTip::OpenUpgrades && tutorialID != MapTip::FirstItem) onChalkButton();
+    if (!FinishedTyping || tutorialID == MapTip::OpenUpgrades || tutorialID == MapTip::FirstItem) return;
+    if (tutorialID == MapTip::FirstUpgrade) {
+        DisableAll();
+    } else {
+        onChalkButton();
+    }
 }
 
 void TutorialLevelScreen::DisableObjects(bool enable) {

@@ -9,6 +9,7 @@
 #include "frontend/map/ResSceneControler.h"
 #include "frontend/map/SelectWorldControl.h"
 #include "frontend/settings/OptionsHelper.h"
+#include "frontend/widgets/PopupOpenClose.h"
 
 #include <algorithm>
 
@@ -114,7 +115,8 @@ void TutorialLevelScreen::actOnUpgradeTip(int id) {
         break;
     case FirstUpgrade:
         press(*upgradeBtnObj);
-        ShowThisTutorial(SecondItem);
+        // An offer that stays open could not be paid for, and neither could a second one.
+        if (upgradeBtnObj->getInParents<PopupOpenClose>()->isClosing()) ShowThisTutorial(SecondItem);
         finishUpgradeLesson();
         break;
     case SecondItem:
