@@ -10,6 +10,7 @@
 #include "desktop/StorePageReview.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "harness/ObjectPath.h"
 
 #include <fmt/core.h>
 
@@ -38,18 +39,6 @@ public:
 bool namesAnAddress(const Settings& settings) {
     return !(settings.dateCheckUrl + settings.remoteConfigIndexUrl + settings.crossPromoListUrl)
                 .empty();
-}
-
-bool isNamed(const SceneObject& object, std::string_view name) {
-    return object.name == name || object.name == std::string(name) + "(copy)";
-}
-
-bool isMeantBy(const SceneObject& object, std::vector<std::string_view> steps) {
-    if (steps.empty() || !isNamed(object, steps.back())) return false;
-    for (const SceneObject* above = &object; above && !steps.empty(); above = above->parent()) {
-        if (isNamed(*above, steps.back())) steps.pop_back();
-    }
-    return steps.empty();
 }
 
 } // namespace
@@ -105,7 +94,8 @@ void Simulation::step(int frames) {
         const auto start = std::chrono::steady_clock::now();
         application_->frame(frameSeconds);
         if (!options_.onFrameTimed) continue;
-        options_.onFrameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        options_.onFrameTimed(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
@@ -174,10 +164,10 @@ void Simulation::drag(Vec2 from, Vec2 to) {
 }
 
 std::optional<Sighting> Simulation::find(std::string_view path, bool tappable) const {
-    const auto steps = splitList(path, '/');
+    const ObjectPath wanted(path);
     std::optional<Sighting> topmost;
     for (Sighting& seen :
-         lookAtScreen([&](const SceneObject& object) { return isMeantBy(object, steps); })) {
+         lookAtScreen([&](const SceneObject& object) { return wanted.means(object); })) {
         if (seen.tappable || !tappable) topmost = std::move(seen);
     }
     return topmost;

@@ -1,5 +1,7 @@
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "playtest/bench/Bench.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/content/ContentCheck.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/levels/LevelsPlaytest.h"
@@ -23,6 +25,20 @@ CLI::App* addLevelsCommand(CLI::App& parent, skillet::LevelsOptions& options) {
     command->add_flag("--replay", options.asReplay, "Play with everything unlocked and bought");
     command->add_option("--table", options.table, "Write a line for each play")->type_name("TSV");
     command->add_option("--chart", options.chart, "Draw the margin per level")->type_name("SVG");
+    return command;
+}
+
+CLI::App* addCampaignCommand(CLI::App& parent, skillet::CampaignOptions& options) {
+    CLI::App* command = parent.add_subcommand("campaign", "Play from the title to the last key");
+    command->add_option("--seed", options.seed, "Of the game's luck and the player's whims");
+    const auto setSize = [&](const std::string& text) {
+        options.size = skillet::parseScreenSize(text);
+    };
+    command->add_option_function<std::string>("--size", setSize, "Of the screen")->type_name("WxH");
+    command->add_option("--keys", options.keys, "Stop at this many keys");
+    command->add_flag("--diary", options.printsDiary, "Print every tap outside the cooking");
+    command->add_option("--film", options.film, "Take a picture before each such tap")
+        ->type_name("DIR");
     return command;
 }
 
@@ -63,6 +79,11 @@ int main(int argc, char** argv) {
 
         LevelsOptions levels;
         addLevelsCommand(command, levels)->callback([&] { passed = playLevels(content, levels); });
+
+        CampaignOptions campaign;
+        addCampaignCommand(command, campaign)->callback([&] {
+            passed = playCampaign(content, campaign);
+        });
 
         GalleryOptions gallery;
         addGalleryCommand(command, gallery)->callback([&] {
