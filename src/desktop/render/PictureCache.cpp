@@ -2,13 +2,17 @@
 
 #include "desktop/render/PictureCodec.h"
 
+#include <malloc.h>
+
 #include <cmath>
+#include <utility>
 
 namespace skillet {
 namespace {
 
-constexpr unsigned mostWorkers = 4;
+constexpr unsigned mostWorkers = 3;
 constexpr std::size_t idleBudgetBytes = 40 << 20;
+constexpr int smallestMappedBytes = 256 << 10;
 constexpr long framesBetweenTrims = 8;
 
 /// How badly a raster stands in for another size. Enlarging shows more than shrinking.
@@ -22,8 +26,10 @@ float mismatch(PixelSize have, PixelSize want) {
 
 } // namespace
 
-PictureCache::PictureCache() : workers_(mostWorkers) {
+PictureCache::PictureCache() : frameWorkers_(mostWorkers), preparationWorkers_(mostWorkers) {
     prepareCodecs();
+    // Left to itself the allocator raises this limit, and then keeps the pages of freed rasters.
+    mallopt(M_MMAP_THRESHOLD, smallestMappedBytes);
 }
 
 bool PictureCache::Raster::isReady() const {
@@ -36,26 +42,35 @@ void PictureCache::beginFrame() {
 }
 
 void PictureCache::prepare(const PictureSource& picture, PixelSize size) {
-    order(picture, size).preparation = preparation_;
+    Raster& raster = entryFor(picture, size);
+    if (raster.job && raster.preparation < 0) preparationWorkers_.add(raster.job);
+    raster.preparation = preparation_;
 }
 
 void PictureCache::request(const PictureSource& picture, PixelSize size, bool lasting) {
-    if (lasting || rasters_[picture.file].empty()) order(picture, size).frame = frame_;
+    if (!lasting && std::ranges::any_of(rasters_[picture.file], &Raster::isReady)) return;
+    Raster& raster = entryFor(picture, size);
+    if (raster.job) frameWorkers_.add(std::exchange(raster.job, {}));
+    raster.frame = frame_;
 }
 
-PictureCache::Raster& PictureCache::order(const PictureSource& picture, PixelSize size) {
+PictureCache::Raster& PictureCache::entryFor(const PictureSource& picture, PixelSize size) {
     std::vector<Raster>& sizes = rasters_[picture.file];
     const auto found = std::ranges::find(sizes, size, &Raster::size);
     if (found != sizes.end()) return *found;
 
-    const auto promise = std::make_shared<std::promise<SharedBitmap>>();
-    sizes.push_back({size, promise->get_future().share()});
+    struct Work {
+        std::promise<SharedBitmap> result;
+        std::atomic_flag begun;
+    };
+    const auto work = std::make_shared<Work>();
     ++unfinished_;
-    workers_.add([this, promise, picture, size] {
-        promise->set_value(Bitmap::seal(rasterise(picture, size)));
+    const auto job = [this, work, picture, size] {
+        if (work->begun.test_and_set()) return;
+        work->result.set_value(Bitmap::seal(rasterise(picture, size)));
         --unfinished_;
-    });
-    return sizes.back();
+    };
+    return sizes.emplace_back(Raster{size, work->result.get_future().share(), job});
 }
 
 SharedBitmap PictureCache::find(const PictureSource& picture, PixelSize size, Deadline deadline) {

@@ -38,6 +38,8 @@ private:
     struct Raster {
         PixelSize size;
         std::shared_future<SharedBitmap> bitmap;
+        /// Makes the bitmap, unless another worker has begun to. Empty once a frame has asked.
+        std::function<void()> job;
         long frame = -1;
         long preparation = -1;
 
@@ -45,7 +47,7 @@ private:
         std::size_t bytes() const { return sizeof(Pixel) * size.x * size.y; }
     };
 
-    Raster& order(const PictureSource& picture, PixelSize size);
+    Raster& entryFor(const PictureSource& picture, PixelSize size);
     bool isIdle(const Raster& raster) const;
     void trim(std::size_t idleBytes);
 
@@ -53,7 +55,9 @@ private:
     long frame_ = 0;
     long preparation_ = 0;
     std::atomic<int> unfinished_ = 0;
-    WorkerPool workers_;
+    // Apart, so that a frame never waits behind the pictures of the next scene.
+    WorkerPool frameWorkers_;
+    WorkerPool preparationWorkers_;
 };
 
 } // namespace skillet

@@ -14,6 +14,7 @@ constexpr float scaleTolerance = 2e-4f;
 /// A moving shape that is enlarged more than this gets a raster of twice the size.
 constexpr float mostEnlargement = 1.5f;
 constexpr std::chrono::milliseconds liveWait{20};
+constexpr std::chrono::milliseconds patientWait{60'000};
 constexpr long framesBetweenTextSweeps = 30;
 constexpr std::size_t mostMeasures = 512;
 
@@ -98,7 +99,7 @@ SpriteList Renderer::render(const DrawList& frame, Vec2 screen, Mode mode) {
     }
 
     PictureCache::Deadline deadline;
-    if (mode == Mode::Live) deadline = std::chrono::steady_clock::now() + liveWait;
+    if (mode != Mode::Exact) deadline = std::chrono::steady_clock::now() + (mode == Mode::Live ? liveWait : patientWait);
     SpriteList list{pixels::of(frame.background.withAlpha(1))};
     for (const Item& item : items) {
         Sprite sprite;

@@ -16,7 +16,7 @@ class Renderer {
 public:
     enum class Mode {
         Live,    ///< waits only briefly for rasters and makes do with what there is
-        Patient, ///< orders the same rasters as `Live` and waits for them
+        Patient, ///< like `Live`, but waits for a picture that has no raster yet
         Exact,   ///< treats everything as at rest: the result owes nothing to earlier frames
     };
 
