@@ -1,5 +1,5 @@
-/// A display without a window, for the driver, the playtests and the tests. It waits for every
-/// raster, so the same frames always give the same pixels. It starts no thread until it draws.
+/// A display without a window, for the driver, the playtests and the tests. A frame waits for
+/// every picture, and a capture has the same pixels every time. It starts no thread until it draws.
 #pragma once
 
 #include "desktop/RasterDisplay.h"
