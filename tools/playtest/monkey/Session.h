@@ -1,14 +1,12 @@
-/// One seed of the monkey playtest: the game, the dice, and the record of what was done. After
-/// every action it checks what must always hold, and throws `std::runtime_error` when something
-/// does not.
+/// One seed of the monkey playtest: the game, the dice, and the watchman who looks at the game
+/// after every action.
 #pragma once
 
 #include "engine/RandomSource.h"
 #include "harness/Simulation.h"
+#include "playtest/monkey/Watchman.h"
 
 namespace skillet {
-
-class MainGameController;
 
 class Session {
 public:
@@ -25,6 +23,7 @@ public:
     /// In the foreground, over all launches.
     float seconds() const;
     std::vector<Sighting> tappable() const;
+    static bool isInTopBar(const Sighting& seen);
     template <class List> const auto& pick(const List& list) {
         return list[dice.next() % std::size(list)];
     }
@@ -36,25 +35,8 @@ public:
     Simulation game;
 
 private:
-    struct Achieved {
-        std::string key;
-        int best;
-    };
-
-    void listAchievements();
-    void checkBalances() const;
-    void checkLives();
-    void checkProgress();
-    /// What is wrong with the open popups, or with time and sound behind them; else empty.
-    std::string disorder() const;
-
     Witness witness_;
-    /// The entries that may only go up.
-    std::vector<Achieved> achieved_;
-    std::vector<std::string> keyFlags_;
-    int lives_ = 0;
-    /// The level that has cost a life, while it lasts.
-    Ref<MainGameController> paidLevel_;
+    std::optional<Watchman> watchman_;
     std::int64_t earlierFrames_ = 0;
 };
 

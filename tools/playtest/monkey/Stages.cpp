@@ -11,11 +11,11 @@ namespace {
 
 using Keys = SharedPreferences;
 
-enum class Stage { Empty, Early, Opening, Middle, LastLevel, Finished };
+enum class Stage { Empty, Early, Opening, Middle, LastLevel, KeysMissing, Finished };
 
 /// Their number shares no factor with that of the restaurants, so each meets each.
-constexpr std::array stages{Stage::Empty,  Stage::Middle,    Stage::Opening, Stage::Early,
-                            Stage::Middle, Stage::LastLevel, Stage::Finished};
+constexpr std::array stages{Stage::Empty,       Stage::Middle,    Stage::Opening, Stage::Early,
+                            Stage::KeysMissing, Stage::LastLevel, Stage::Finished};
 
 /// By position.
 constexpr std::array kitchenTips{Keys::TutRes06, Keys::TutRes01, Keys::TutRes08, Keys::TutRes00,
@@ -55,11 +55,39 @@ LevelChoice chooseLevel(Stage stage, int position, RandomSource& dice) {
     const int restaurant = GameData::restaurantUnlockOrder.at(position);
     const int levels = GameData::LevelsInRestaurants.at(position);
     if (stage == Stage::Opening) return {restaurant, 0};
+    if (stage == Stage::KeysMissing) return {restaurant, levels - 1, 1};
     if (stage == Stage::LastLevel) {
         const int keyAt = GameData::restaurant(restaurant).levels.at(levels - 1).KeyAtStar;
         return {restaurant, levels - 1, keyAt - 1};
     }
     return {restaurant, dice.range(1, levels)};
+}
+
+/// Leaves one win on every level of the restaurant, so the keys that take more are still missing.
+void takeBackHardKeys(int restaurant) {
+    const auto& levels = GameData::restaurant(restaurant).levels;
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        prefs().setInt(Keys::levelState(restaurant, level), 1);
+        const int global = GameData::globalLevel(GameData::positionOf(restaurant), level);
+        prefs().setInt(Keys::HighestLevelUnlocked, global + 1);
+        if (levels.at(level).KeyAtStar == 1 || !prefs().isSet(Keys::keyCollected(global))) continue;
+        prefs().setFlag(Keys::keyCollected(global), false);
+        prefs().setFlag(Keys::keyAnimated(global), false);
+        prefs().increment(Keys::Keys, -1);
+    }
+}
+
+/// The tips that come when something first happens, whenever that is.
+void forgetOccasionalTips() {
+    for (const int tip : {MapTip::LifeLost, MapTip::NoLives, MapTip::KeysNeeded,
+                          MapTip::Achievement, MapTip::Challenge})
+        prefs().setFlag(Keys::TutLevelScreen.at(tip), false);
+    for (const TargetTip& tip : targetTips())
+        prefs().setFlag(Keys::TutLevelScreen.at(tip.id), false);
+    for (const Keys::Key key :
+         {Keys::NotAgainEver, Keys::AchievementTutorial, Keys::FirstDishBurned,
+          Keys::isLikesTutCompleted, Keys::isPauseTutCompleted, Keys::Key{"NotAgainCall"}})
+        prefs().setFlag(key, false);
 }
 
 /// Leaves the lessons and tips of this restaurant and the later ones still to be seen.
@@ -94,7 +122,9 @@ std::string writeStage(int seed, RandomSource& dice) {
         return fmt::format("a finished game, {}", purse.name);
     }
     writeProgress(choice);
+    if (stage == Stage::KeysMissing) takeBackHardKeys(choice.restaurant);
     if (stage == Stage::Opening || dice.range(0, 2) == 0) forgetLessonsFrom(choice);
+    if (dice.range(0, 2) == 0) forgetOccasionalTips();
     return fmt::format("restaurant {} level {}, {}", choice.restaurant, choice.level, purse.name);
 }
 

@@ -20,6 +20,7 @@ constexpr float longestTipSeconds = 60;
 constexpr float secondsBetweenTaps = 0.6f;
 /// When the autoplayer has done nothing for this long, a tip may be in its way.
 constexpr float longestLullSeconds = 6;
+constexpr int mostTapsForASale = 50;
 constexpr int secondsForALife = 3600;
 constexpr int stepsBetweenChecks = 5;
 
@@ -92,13 +93,21 @@ void Wayfinder::cook() {
         level_ = MainGameController::Instance;
         cook_.emplace(session_.game, skill_);
         tries_.clear();
+        tapsAtLastSale_ = 0;
     }
     const int taps = cook_->report().taps;
     const int sold = prefs().getInt(Keys::SoldDishes);
     session_.act("cook", [this] {
         for (int step = 0; step < stepsBetweenChecks; ++step) cook_->step();
     });
-    hasSold_ |= prefs().getInt(Keys::SoldDishes) > sold;
+    if (prefs().getInt(Keys::SoldDishes) > sold) {
+        hasSold_ = true;
+        tapsAtLastSale_ = cook_->report().taps;
+    }
+    if (cook_->report().taps - tapsAtLastSale_ > mostTapsForASale)
+        throw std::runtime_error("the kitchen of " + Scene::name() + " is jammed");
+    if (!cook_->report().problems.empty())
+        throw std::runtime_error(cook_->report().problems.front());
     if (cook_->report().taps > taps) lastTapSeconds_ = session_.seconds();
 }
 
@@ -124,7 +133,7 @@ void Wayfinder::tapOnward() {
     // What is open over a free kitchen has buttons; the stations are the autoplayer's business.
     if (isKitchenFree())
         std::erase_if(choices, [](const Sighting& seen) {
-            return !seen.object->get<Button>() || seen.object->path().starts_with("Canvas/TopBar/");
+            return !seen.object->get<Button>() || Session::isInTopBar(seen);
         });
     // Whatever covers the middle of the map, it can be dragged.
     if (const auto map = session_.game.see("WorldView");

@@ -44,6 +44,7 @@ private:
     Ref<MainGameController> level_;
     std::optional<Autoplayer> cook_;
     bool hasSold_ = false;
+    int tapsAtLastSale_ = 0;
     float lastTapSeconds_;
     int tip_ = 0;
     float tipSinceSeconds_ = 0;
