@@ -19,7 +19,8 @@ constexpr std::uint32_t blue = 0xff0000ff;
 class RendererTest : public testing::Test {
 protected:
     PictureSource picture(const std::string& name, const std::string& shapes, Insets slices = {}) {
-        const std::string svg = R"(<svg width="20" height="20" viewBox="0 0 20 20">)" + shapes + "</svg>";
+        const std::string svg =
+            R"(<svg width="20" height="20" viewBox="0 0 20 20">)" + shapes + "</svg>";
         return {folder.write(name + ".svg", svg), {20, 20}, slices};
     }
     static std::string box(int x, int y, int width, int height, const std::string& colour) {
@@ -32,14 +33,18 @@ protected:
     static DrawCommand centred(decltype(DrawCommand::shape) shape, Vec2 size, float degrees = 0,
                                Vec2 scale = Vec2{1}) {
         const Transform screen{{1, 0}, {0, -1}, Vec2{side / 2}};
-        return {.shape = shape, .rect = Rect::around({0, 0}, size),
-                .toScreen = screen * Transform::of({0, 0}, degrees, scale), .clip = {{0, 0}, {side, side}}};
+        return {.shape = shape,
+                .rect = Rect::around({0, 0}, size),
+                .toScreen = screen * Transform::of({0, 0}, degrees, scale),
+                .clip = {{0, 0}, {side, side}}};
     }
     void show(const DrawCommand& command, Color background = {0, 0, 0, 1}) {
         display.present({background, {command}});
     }
     std::uint32_t at(int x, int y) const { return display.pixels().at(y * side + x); }
-    std::set<std::uint32_t> colours() const { return {display.pixels().begin(), display.pixels().end()}; }
+    std::set<std::uint32_t> colours() const {
+        return {display.pixels().begin(), display.pixels().end()};
+    }
     /// The rectangle around everything that is not black.
     Rect painted() const {
         Rect found{Vec2{side}, Vec2{0}};
@@ -55,14 +60,22 @@ protected:
     OffscreenDisplay display{{side, side}};
     const PictureSource plain = picture("plain", box(0, 0, 20, 20, "#ffffff"));
     /// Blue, with a red top left quarter.
-    const PictureSource flag = picture("flag", box(0, 0, 20, 20, "#0000ff") + box(0, 0, 10, 10, "#ff0000"));
+    const PictureSource flag =
+        picture("flag", box(0, 0, 20, 20, "#0000ff") + box(0, 0, 10, 10, "#ff0000"));
     const PictureSource frame =
         picture("frame", box(0, 0, 20, 20, "#ff0000") + box(5, 5, 10, 10, "#0000ff"), {5, 5, 5, 5});
 };
 
 TEST_F(RendererTest, TurnsMirrorsAndStretches) {
-    const struct { float degrees; Vec2 scale; int redX, redY; } cases[]{
-        {0, {1, 1}, 40, 40}, {90, {1, 1}, 40, 60}, {0, {-1, 1}, 60, 40}, {0, {1, -1}, 40, 60}, {0, {2, 1}, 15, 40}};
+    const struct {
+        float degrees;
+        Vec2 scale;
+        int redX, redY;
+    } cases[]{{0, {1, 1}, 40, 40},
+              {90, {1, 1}, 40, 60},
+              {0, {-1, 1}, 60, 40},
+              {0, {1, -1}, 40, 60},
+              {0, {2, 1}, 15, 40}};
     for (const auto& each : cases) {
         show(centred(PictureShape{&flag}, {40, 40}, each.degrees, each.scale));
         EXPECT_EQ(at(each.redX, each.redY), red);
@@ -81,7 +94,11 @@ TEST_F(RendererTest, IsSharpAtRestAndAgainOnceAScaleHasSettled) {
     command = centred(PictureShape{&flag}, {40, 40}, 0, Vec2{1.4f});
     show(command);
     EXPECT_GT(colours().size(), sharp.size());
-    for (int frames = 0; frames < 15; ++frames) show(command);
+    // The sharp raster is made in the background, and shown from the first frame that finds it.
+    for (int frames = 0; frames < 5000 && colours() != sharp; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        show(command);
+    }
     EXPECT_EQ(colours(), sharp);
 }
 
@@ -125,10 +142,11 @@ TEST_F(RendererTest, SlicesKeepTheirBordersAndShowNoSeam) {
 }
 
 TEST_F(RendererTest, FillsGrowFromTheirSide) {
-    const std::pair<Fill, Rect> cases[]{
-        {Fill::Left, {{10, 10}, {30, 90}}}, {Fill::Right, {{70, 10}, {90, 90}}},
-        {Fill::Top, {{10, 10}, {90, 30}}}, {Fill::Bottom, {{10, 70}, {90, 90}}},
-        {Fill::Clockwise, {{50, 10}, {90, 50}}}};
+    const std::pair<Fill, Rect> cases[]{{Fill::Left, {{10, 10}, {30, 90}}},
+                                        {Fill::Right, {{70, 10}, {90, 90}}},
+                                        {Fill::Top, {{10, 10}, {90, 30}}},
+                                        {Fill::Bottom, {{10, 70}, {90, 90}}},
+                                        {Fill::Clockwise, {{50, 10}, {90, 50}}}};
     for (const auto& [fill, expected] : cases) {
         show(centred(PictureShape{&plain, 1, fill, 0.25f}, {80, 80}));
         EXPECT_EQ(painted(), expected);
@@ -168,8 +186,9 @@ TEST_F(RendererTest, SurvivesAbsurdCommands) {
     const PictureSource missing{folder / "missing.svg", {20, 20}};
     const PictureSource broken{folder.write("broken.svg", "<svg"), {20, 20}};
     const decltype(DrawCommand::shape) shapes[]{
-        PictureShape{&frame}, PictureShape{&missing}, PictureShape{&broken}, PictureShape{},
-        PanelShape{}, TextShape{" \n\xff ", {.outline = Color{}, .wrap = true}}};
+        PictureShape{&frame},  PictureShape{&missing},
+        PictureShape{&broken}, PictureShape{},
+        PanelShape{},          TextShape{" \n\xff ", {.outline = Color{}, .wrap = true}}};
     for (const auto& shape : shapes) {
         for (const Vec2 scale : {Vec2{0}, Vec2{1e-9f}, Vec2{1e-3f, 1e4f}, Vec2{NAN}, Vec2{1}}) {
             show(centred(shape, {30, 30}, 45, scale));
