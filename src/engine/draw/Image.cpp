@@ -48,8 +48,18 @@ Rect Image::area(const Rect& rect) const {
 
 void Image::paint(const Placed& place, std::vector<DrawCommand>& commands) const {
     if (!picture || fillAmount_ <= 0) return;
-    DrawCommand& command = commands.emplace_back(place.command(area(place.rect), color));
-    command.shape = PictureShape{picture, sliceScale * unitsPerPixel(), fill, fillAmount_};
+    const float scale = sliceScale * unitsPerPixel();
+    Rect rect = area(place.rect);
+    float amount = fillAmount_;
+    // A nine-slice bar is shortened rather than cut, so that it keeps its round end.
+    const float ends = (picture->slices.left + picture->slices.right) * scale;
+    const float filled = rect.size().x * amount;
+    if (fill == Fill::Left && amount < 1 && ends > 0 && filled >= ends) {
+        rect.max.x = rect.min.x + filled;
+        amount = 1;
+    }
+    DrawCommand& command = commands.emplace_back(place.command(rect, color));
+    command.shape = PictureShape{picture, scale, fill, amount};
     command.grey |= grey;
 }
 

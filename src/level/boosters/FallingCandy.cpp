@@ -19,14 +19,11 @@ constexpr float endY = -1;
 
 void FallingCandyMain::describe(Fields& fields) {
     FIELD(destination);
-    FIELD(Candy);
+    REQUIRED(Candy);
 }
 
 void FallingCandyMain::onCreate() {
     if (destination.empty()) destination = MainGameController::Instance->seatPositions;
-    if (!Candy.empty()) return;
-    for (const int number : {1, 2, 3})
-        Candy.push_back(content().get<Template>(fmt::format("level/boosters/Candy{}", number)));
 }
 
 void FallingCandyMain::onDisable() {

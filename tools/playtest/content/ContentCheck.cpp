@@ -1,16 +1,19 @@
 #include "playtest/content/ContentCheck.h"
 
 #include "core/GameData.h"
+#include "core/audio/SoundsData.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Picture.h"
 #include "engine/content/Template.h"
 #include "engine/scene/SceneBuilder.h"
 #include "harness/Simulation.h"
+#include "playtest/content/Rules.h"
 #include "playtest/content/TableRules.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
 namespace skillet {
@@ -22,40 +25,77 @@ public:
 
     void attempt(std::string_view subject, const std::function<void()>& check) {
         try {
-            check();
+            return check();
         } catch (const ContentError& error) {
             problems.emplace_back(error.what());
         } catch (const std::exception& error) {
             problems.push_back(fmt::format("{}: {}", subject, error.what()));
         }
+        hasFailed_ = true;
     }
 
-    void checkEverything() {
-        loadAll<Picture>("art", ".svg");
-        loadAll<AudioClip>("audio", ".ogg");
-        loadAll<AnimationSet>("animations", ".xml");
-        loadAll<TemplateSource>("templates", ".xml");
+    void checkEverything(Simulation& game) {
         for (const std::string& scene : content().list("scenes", ".xml")) {
-            attempt(scene,
-                    [&] { SceneBuilder::buildScene(content().get<SceneFile>(scene)->root); });
+            attempt(scene, [&] {
+                SceneBuilder::buildScene(content().get<SceneFile>(scene)->root);
+                checkScene(scene, problems);
+            });
         }
+        attempt("popups", [&] { checkPopupTemplates(problems); });
+        attempt("sounds", [&] { checkSounds(); });
+        for (const int restaurant : GameData::restaurantUnlockOrder) {
+            attempt(fmt::format("restaurant {}", restaurant), [&] {
+                std::ranges::copy(findTableProblems(GameData::restaurant(restaurant)), std::back_inserter(problems));
+                openFullKitchen(game, restaurant);
+                checkMenu(restaurant, problems);
+                checkTouchAreas(problems);
+            });
+        }
+        std::ranges::copy(game.faults(), std::back_inserter(problems));
         checkNamedResources();
         buildRuntimeTemplates();
-        for (const int restaurant : GameData::restaurantUnlockOrder)
-            std::ranges::copy(findTableProblems(GameData::restaurant(restaurant)),
-                              std::back_inserter(problems));
+
+        // By now all that the game uses is loaded, unless a broken file has hidden some of it.
+        if (!hasFailed_) {
+            reportUnused<Picture>("art", ".svg");
+            reportUnused<AudioClip>("audio", ".ogg");
+            reportUnused<AnimationSet>("animations", ".xml");
+            reportUnused<TemplateSource>("templates", ".xml");
+        }
+        for (const std::string& picture : content().list("art", ".svg"))
+            attempt(picture, [&] { checkDrawing(picture, problems); });
     }
 
 private:
-    template <class Resource> void loadAll(std::string_view folder, std::string_view ending) {
-        for (const std::string& path : content().list(folder, ending))
-            attempt(path, [&] { content().get<Resource>(path); });
+    template <class Resource> void reportUnused(std::string_view folder, std::string_view ending) {
+        const std::vector<std::string> used = content().loaded<Resource>();
+        for (const std::string& path : content().list(folder, ending)) {
+            if (std::ranges::count(used, path) == 0)
+                problems.push_back(fmt::format("{}/{}{}: nothing uses it", folder, path, ending));
+        }
+    }
+
+    void checkSounds() {
+        constexpr std::array neverPlayed{Sound::chain, Sound::Carstop};
+        std::set<Sound> known(neverPlayed.begin(), neverPlayed.end());
+        for (const std::string& table : content().list("data/sounds", ".xml")) {
+            for (const SoundsInfo& entry : content().get<SoundsData>(table)->AllSounds)
+                known.insert(entry.sName);
+        }
+        for (const std::string_view name : enumNames(Sound{})) {
+            if (!known.contains(parse<Sound>(name)))
+                problems.push_back(fmt::format("the sound {} has no clip", name));
+        }
     }
 
     void checkNamedResources() {
         for (const std::string& path : content().namedResources()) {
-            if (!content().exists("art/" + path + ".svg"))
-                attempt(path, [&] { content().get<Template>(path); });
+            attempt(path, [&] {
+                if (content().exists("templates/" + path + ".xml"))
+                    content().get<Template>(path);
+                else
+                    content().get<Picture>(path);
+            });
         }
     }
 
@@ -65,12 +105,12 @@ private:
             for (const std::string& path : content().loaded<Template>()) {
                 if (!built.insert(path).second) continue;
                 SceneObject holder;
-                attempt(path, [&] {
-                    SceneBuilder::buildObject(content().get<Template>(path)->root, holder);
-                });
+                attempt(path, [&] { SceneBuilder::buildObject(content().get<Template>(path)->root, holder); });
             }
         }
     }
+
+    bool hasFailed_ = false;
 };
 
 } // namespace
@@ -78,8 +118,8 @@ private:
 std::vector<std::string> findContentProblems(const std::string& folder) {
     Checker checker;
     checker.attempt(folder, [&] {
-        const Simulation game({.content = folder});
-        checker.checkEverything();
+        Simulation game({.content = folder});
+        checker.checkEverything(game);
     });
     return checker.problems;
 }

@@ -38,8 +38,10 @@ void takePictures(const Visit& visit, const std::string& content, const std::str
 
 /// Each button is pressed in a process of its own, which leaves this game as it is.
 std::string findSilentButtons(Simulation& game) {
-    auto buttons =
-        lookAtScreen([](const SceneObject& object) { return object.get<Button>() != nullptr; });
+    // One that does not dip under the finger is a whole screen that takes taps.
+    auto buttons = lookAtScreen([](const SceneObject& object) {
+        return object.get<Button>() && object.get<Button>()->pressScale < 1;
+    });
     std::erase_if(buttons, [](const Sighting& button) { return !button.tappable; });
     const auto press = [&](int index) {
         const std::string path = buttons[index].object->path();
