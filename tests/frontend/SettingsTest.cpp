@@ -37,6 +37,16 @@ TEST_F(SettingsTest, TheControlsShowTheStoredLevelsAndKeepInStep) {
     EXPECT_EQ(AudioController::Instance->musicLevel, 50);
 }
 
+TEST_F(SettingsTest, EffectsThatContentPlaysFollowTheSoundLevel) {
+    openSettings({{"musicset", 1}, {"SoundLevel", 40}});
+    ASSERT_GT(game->audio.timesPlayed("effects/popup"), 0);
+    for (const auto& played : game->audio.played) {
+        if (!played.music) {
+            EXPECT_FLOAT_EQ(played.volume, 0.4f) << played.file;
+        }
+    }
+}
+
 TEST_F(SettingsTest, TheFirstOpeningStoresFullVolume) {
     openSettings({});
     EXPECT_EQ(prefs().getInt(Keys::SoundLevel), 100);

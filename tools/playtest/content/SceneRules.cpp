@@ -31,6 +31,14 @@ constexpr Carried needed[] = {
     {"GameStartLayer", "GameData, DataAutoGeneration, TargetHandler, MedilManger"},
     {"Restaurant",     "TrackAnalytics, AdsHandler, InitScript, DailyChallengeSystem, ItemUnlocker, "
                        "GameController, CanvasKU, TimerClock, FallingCandyMain"},
+    {"0-FastFood",     "TutorialRes00, CustomTutorialManager"},
+    {"1-Taco",         "TutorialRes01, CustomTutorialManager, TutorialRes06"}, // for the cupcake's tip
+    {"2-Seafood",      "TutorialRes02"},
+    {"4-ChikenBrost",  "TutorialRes04"},
+    {"5-French",       "TutorialRes05, CustomTutorialManager"},
+    {"6-",             "TutorialRes06, CustomTutorialManager"},
+    {"7-IceCream",     "TutorialRes07"},
+    {"8-Donut",        "TutorialRes08, CustomTutorialManager"},
 };
 
 constexpr Carried forbidden[] = {
@@ -68,6 +76,15 @@ Nodes partsOf(const XmlNode& root, std::string_view part) {
     return found;
 }
 
+/// A directed lesson holds the kitchen from its first frame, and nothing else would let it go.
+void checkLessonHold(const XmlNode& root, const std::string& scene, Problems& problems) {
+    const bool isFree = partsOf(root, "CustomTutorialManager").empty();
+    for (const XmlNode* level : partsOf(root, "MainGameController")) {
+        if (level->get("isNewTutFinished", true) != isFree)
+            problems.push_back(fmt::format("{}: needs isNewTutFinished=\"{}\"", scene, isFree));
+    }
+}
+
 } // namespace
 
 void checkScene(const std::string& scene, Problems& problems) {
@@ -87,6 +104,7 @@ void checkScene(const std::string& scene, Problems& problems) {
     };
     checkCarried(needed, true);
     checkCarried(forbidden, false);
+    checkLessonHold(root, scene, problems);
     for (const Setting& rule : settings) {
         if (!applies(rule)) continue;
         for (const XmlNode* node : partsOf(root, rule.part)) {
