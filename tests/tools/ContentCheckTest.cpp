@@ -48,7 +48,7 @@ TEST_F(ContentCheckTest, FindsMistakesThatTheLoaderLetsThrough) {
     fs::copy(copy / "audio/effects/gem.ogg", copy / "audio/spare.ogg");
 
     expectProblems({"OvenReady has no clip", "StoreManager needs Angry", "needs MedilManger",
-                    "MD2 is ordered before it unlocks", "Supply is off a tablet's screen",
+                    "ordered before the kitchen shows MD2", "Supply is off a tablet's screen",
                     "overlaps that of", "coin.svg.*<text> is not drawn", "coin.svg.*fill needs",
                     "Spare.xml: nothing uses it", "spare.xml: nothing uses it",
                     "spare.ogg: nothing uses it"});

@@ -45,7 +45,8 @@ public:
         attempt("sounds", [&] { checkSounds(); });
         for (const int restaurant : GameData::restaurantUnlockOrder) {
             attempt(fmt::format("restaurant {}", restaurant), [&] {
-                std::ranges::copy(findTableProblems(GameData::restaurant(restaurant)), std::back_inserter(problems));
+                std::ranges::copy(findTableProblems(GameData::restaurant(restaurant)),
+                                  std::back_inserter(problems));
                 openFullKitchen(game, restaurant);
                 checkMenu(restaurant, problems);
                 checkTouchAreas(problems);
@@ -105,7 +106,9 @@ private:
             for (const std::string& path : content().loaded<Template>()) {
                 if (!built.insert(path).second) continue;
                 SceneObject holder;
-                attempt(path, [&] { SceneBuilder::buildObject(content().get<Template>(path)->root, holder); });
+                attempt(path, [&] {
+                    SceneBuilder::buildObject(content().get<Template>(path)->root, holder);
+                });
             }
         }
     }

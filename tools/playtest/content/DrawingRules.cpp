@@ -10,7 +10,7 @@ namespace skillet {
 namespace {
 
 constexpr std::string_view drawnElements[] = {
-    "svg",  "g",        "defs",    "title",          "desc",           "path", "rect", "circle",
+    "svg",  "g",        "defs",    "title",          "desc",           "path", "rect",   "circle",
     "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop", "ellipse"};
 constexpr std::string_view ignoredProperties[] = {
     "stroke-dasharray", "clip-path", "mask", "filter", "paint-order", "fx", "fy", "spreadMethod"};
@@ -30,9 +30,8 @@ bool isKnownPaint(std::string_view value) {
 std::string_view faultOf(const XmlNode& node, std::string_view name, std::string_view value) {
     if (isAmong(name, ignoredProperties)) return "is not supported";
     if (isAmong(name, paints) && !isKnownPaint(value)) return "needs a colour of the form #rrggbb";
-    const bool isRelativeGradient =
-        node.name.ends_with("Gradient") &&
-        node.get<std::string>("gradientUnits", "") != "userSpaceOnUse";
+    const bool isRelativeGradient = node.name.ends_with("Gradient") &&
+                                    node.get<std::string>("gradientUnits", "") != "userSpaceOnUse";
     if (isRelativeGradient && isAmong(name, gradientCoordinates) && value != "0" &&
         !value.ends_with('%'))
         return "needs a percentage";

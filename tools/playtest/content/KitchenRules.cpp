@@ -5,6 +5,7 @@
 #include "level/MainGameController.h"
 #include "level/customers/CustomerOrderData.h"
 #include "level/generator/ReachedItems.h"
+#include "playtest/content/ExpectedOrders.h"
 #include "playtest/content/Rules.h"
 
 #include <fmt/core.h>
@@ -25,27 +26,15 @@ const Rect playArea{{-8.25f, -5.05f}, {8.25f, 5.05f}};
 constexpr float smallestTouch = 1;
 constexpr float tolerance = 0.04f;
 
-/// M, MD1 and MD2 for "MD1D2".
-std::vector<ItemCode> itemsOf(const std::string& order) {
-    const std::string letter = order.substr(0, 1);
-    std::vector items{parse<ItemCode>(letter)};
-    for (std::size_t i = 1; i < order.size(); i += 2)
-        items.push_back(parse<ItemCode>(letter + order.substr(i, 2)));
-    return items;
-}
-
 void checkOrders(const Restaurant& menu, std::set<std::string>& faults) {
     const CustomerOrderData& orders = *MainGameController::Instance->OrderData;
-    for (int level = 0; level < std::ssize(menu.levels); ++level) {
-        for (int size = 1; size <= largestOrder; ++size) {
-            for (const auto& code : ReachedItems{menu.restaurantNumber, level}.pool(menu, size)) {
-                if (!orders.find(code)) faults.insert(code + " is in a pool but not in orders.xml");
-                for (const ItemCode item : itemsOf(code)) {
-                    if (menu.itemUnlocks.unlockLevelOf(item) > level + 1)
-                        faults.insert(fmt::format("{} is ordered before it unlocks", nameOf(item)));
-                    if (!menu.kitchenUpgrades.find(item))
-                        faults.insert(fmt::format("{} has no price", nameOf(item)));
-                }
+    const ReachedItems everything{menu.restaurantNumber, static_cast<int>(menu.levels.size())};
+    for (int size = 1; size <= largestOrder; ++size) {
+        for (const std::string& code : everything.pool(menu, size)) {
+            if (!orders.find(code)) faults.insert(code + " is in a pool but not in orders.xml");
+            for (const ItemCode item : partsOf(code)) {
+                if (!menu.kitchenUpgrades.find(item))
+                    faults.insert(fmt::format("{} has no price", nameOf(item)));
             }
         }
     }

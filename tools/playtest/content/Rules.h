@@ -21,7 +21,7 @@ void checkPopupTemplates(Problems& problems);
 
 /// Starts the restaurant's last level with every upgrade bought, for the two checks below.
 void openFullKitchen(Simulation& game, int restaurant);
-/// Whatever can be ordered there can be made by then, and every upgrade is worth buying.
+/// Whatever can be ordered there has a picture and a price, and every upgrade is worth buying.
 void checkMenu(int restaurant, Problems& problems);
 /// The touch areas are large, apart and on every screen.
 void checkTouchAreas(Problems& problems);

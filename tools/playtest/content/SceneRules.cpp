@@ -97,8 +97,8 @@ void checkScene(const std::string& scene, Problems& problems) {
             if (!applies(rule)) continue;
             for (const std::string_view part : splitList(rule.parts)) {
                 if (partsOf(root, part).empty() != isWanted) continue;
-                problems.push_back(fmt::format("{}: {} {}", scene,
-                                               isWanted ? "needs" : "must not carry", part));
+                problems.push_back(
+                    fmt::format("{}: {} {}", scene, isWanted ? "needs" : "must not carry", part));
             }
         }
     };

@@ -15,7 +15,7 @@
 namespace skillet {
 namespace {
 
-constexpr float patienceSeconds = 200;
+constexpr float patienceSeconds = 900;
 
 LevelChoice levelOf(std::string_view text) {
     const auto words = splitWords(text);
