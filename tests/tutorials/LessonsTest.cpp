@@ -1,5 +1,6 @@
 #include "autoplayer/Autoplayer.h"
 #include "core/SharedPreferences.h"
+#include "support/EngineTest.h"
 #include "support/LevelTest.h"
 #include "tutorials/Spotlight.h"
 #include "tutorials/directed/CustomTutorialManager.h"
@@ -215,6 +216,50 @@ TEST_F(Lessons, HintsTakeTurnsAndMakeWayForTheResult) {
     DirectedTutorial::show(5);
     win();
     EXPECT_FALSE(Spotlight::thingToTap());
+}
+
+TEST_F(Lessons, TheSecondCakesHintReleasesTheKitchenButNotATipsHoldOnPatience) {
+    play({1, 10});
+    game->step(2);
+    prefs().setFlag(SharedPreferences::isPatienceFreezed);
+    DirectedTutorial::show(4);
+    tapUnderHand();
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::isPatienceFreezed));
+
+    level().isNewTutFinished = false;
+    DirectedTutorial::show(4);
+    tapUnderHand();
+    expectNormalPlay();
+}
+
+using MapLesson = EngineTest;
+
+TEST_F(MapLesson, ChainsItsMessagesWithoutAKitchen) {
+    hasGameComponents = true;
+    open(R"(<object name="Lessons"><CustomTutorialManager_LS spotlight="Light"/>
+              <object name="Light" active="false"><Canvas/>
+                <Spotlight hole="Hole" hand="Hand" messageBox="Box" messageText="Box"/>
+                <object name="Hole" size="9 9"><Image/><Button onClick="CustomTutorialManager_LS.onTapUnderHand"/></object>
+                <object name="Hand"/><object name="Box"><Text/></object>
+              </object>
+              <each id="0, 1, 2, 3, 4, 5, 6, 7, 8">
+                <object name="Step" size="1 1"><LessonOverlay id="${id}" target="." message="Tap"/></object>
+              </each>
+            </object>)");
+    const auto lesson = Scene::findComponent<CustomTutorialManager>();
+    game->run(1);
+    ASSERT_FALSE(lesson->stepOnShow());
+    for (const Steps& chain : {Steps{0, 1, 2}, {3, 4, 5}, {7, 8}, {6}}) {
+        EXPECT_FALSE(prefs().isSet(SharedPreferences::DirectedGamePlay));
+        DirectedTutorial::show(chain.front());
+        for (const int step : chain) {
+            EXPECT_EQ(lesson->stepOnShow(), step);
+            game->tap("Light/Hole");
+            game->run(0.5f);
+        }
+        EXPECT_FALSE(lesson->stepOnShow());
+    }
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::DirectedGamePlay));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The tips in the kitchens, followed by taps on whatever the hand shows.
 #include "core/GameData.h"
 #include "core/SharedPreferences.h"
+#include "frontend/widgets/Decorations.h"
 #include "level/DirectedTutorial.h"
 #include "level/TextTutorial.h"
+#include "level/popups/GameOverPopup.h"
 #include "support/CookingTest.h"
 #include "tutorials/Spotlight.h"
+#include "tutorials/tips/TutorialRes06.h"
 
 #include <random>
 
@@ -68,6 +71,7 @@ protected:
             return Spotlight::thingToTap() && game->showsText(text);
         })) << text;
     }
+    static TutorialRes06& firstTips() { return dynamic_cast<TutorialRes06&>(*TextTutorial::of(6)); }
     static bool isLevelHeld() {
         return prefs().isSet(Keys::isPatienceFreezed) || prefs().isSet(Keys::isTimerStopped);
     }
@@ -141,6 +145,25 @@ TEST_F(Tips, ALessonLeavesThePauseMenuUsableAndGoesWithTheLevel) {
     finish();
     EXPECT_FALSE(game->see("TipOverlay/Message"));
     EXPECT_FALSE(prefs().isSet("isResTutorialCompleted4"));
+}
+
+TEST_F(Tips, OnlyTheRanchsStepsRestartTimeAndAnUnknownStepBlocksNoKitchen) {
+    for (const int restaurant : {2, 4, 6}) {
+        enter({restaurant, 1}, {});
+        TextTutorial::show(40);
+        EXPECT_FALSE(TextTutorial::isActive());
+        Time::setScale(0);
+        TextTutorial::show(2);
+        EXPECT_EQ(Time::scale(), restaurant == 4 ? 1 : 0);
+    }
+}
+
+TEST_F(Tips, AHintIsNotKeptWaitingByThePauseLevelsUnseenTip) {
+    enter({1, 20}, {"isPauseTutCompleted", "TutRes01_4"});
+    game->step(2);
+    ASSERT_TRUE(firstTips().isTutorialActive);
+    TextTutorial::checkOrder({"AD2"});
+    EXPECT_TRUE(Spotlight::thingToTap());
 }
 
 TEST_F(Tips, AnOrderCallsUpOneUnseenDirectedStepAtATime) {
@@ -225,6 +248,55 @@ TEST_F(Tips, ANewToppingIsExplainedWhenItIsOrderedWithoutStoppingTime) {
     }
 }
 
+TEST_F(Tips, AToppingTipWaitsForAnOrderWithoutStrawberryAndForTheTipOnShow) {
+    enter({6, 10}, {"TutRes06_013", "TutRes06_014"});
+    takeOver({"D"});
+    TextTutorial::checkOrder({"MD1D2", "MD3"});
+    game->run(1);
+    EXPECT_FALSE(TextTutorial::isActive());
+
+    TextTutorial::checkOrder({"MD1D2"});
+    game->run(1);
+    TextTutorial::checkOrder({"MD3D4"});
+    game->run(1);
+    EXPECT_EQ(TextTutorial::step(), 13);
+    game->tapAt(emptyCorner);
+    awaitText("fruits");
+}
+
+TEST_F(Tips, TouchCanBeSwitchedOffAndOnAgain) {
+    open({6, 10}, {"D"});
+    game->run(2);
+    for (const bool allowed : {false, true}) {
+        allowed ? firstTips().EnableTouch() : firstTips().DisableTouch();
+        game->step(1);
+        EXPECT_EQ(game->canTap("Cooking/MainSupply"), allowed);
+        EXPECT_EQ(game->canTap("TopBar/Pause"), allowed);
+    }
+}
+
+TEST_F(Tips, EachClosingOperationEndsOnlyItsOwnTipsAndRestartsTime) {
+    enter({6, 5}, {"TutRes06_012", "TutRes06_013", "TutRes06_015"});
+    game->run(2);
+    firstTips().DisableGameWinMsg();
+    EXPECT_EQ(Time::scale(), 0);
+    firstTips().HideLastMessageOnLevelComplete();
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(TextTutorial::isActive());
+    firstTips().HideBlackImgOfToppings();
+    EXPECT_FALSE(TextTutorial::isActive());
+
+    for (const auto& [tip, close] : {std::pair{13, &TutorialRes06::HideLastMessageOnLevelComplete},
+                                     {15, &TutorialRes06::DisableGameWinMsg}}) {
+        firstTips().ShowThisTutorialWP(tip);
+        game->run(2);
+        EXPECT_EQ(Time::scale(), 0);
+        (firstTips().*close)();
+        EXPECT_FALSE(TextTutorial::isActive());
+        EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
 TEST_F(Tips, TheFirstBurnIsExplainedOnlyOnceTheSaveMessageHasClosed) {
     enter(noBurning, {"FirstDishBurned"});
     prefs().setInt(Keys::booster(Booster::SecondChance), 1);
@@ -237,6 +309,9 @@ TEST_F(Tips, TheFirstBurnIsExplainedOnlyOnceTheSaveMessageHasClosed) {
 
     game->tap("SaveMessage/Booster");
     awaitText("Burned Something?");
+    EXPECT_TRUE(
+        game->see("TipOverlay/Hole")
+            ->rect.contains(Screen::worldToScreen(stove(Course::Main)->object()->worldPosition())));
     game->run(2);
     EXPECT_EQ(Time::scale(), 0);
     followTheHand();
@@ -244,10 +319,14 @@ TEST_F(Tips, TheFirstBurnIsExplainedOnlyOnceTheSaveMessageHasClosed) {
     EXPECT_TRUE(prefs().isSet(Keys::FirstDishBurned));
 }
 
-TEST_F(Tips, TheUpgradeHintOfALostLevelLetsTheTapThrough) {
+TEST_F(Tips, TheUpgradeHintComesOnlyOnRequestAndLetsTheTapThrough) {
     enter(coinsInTime, {"TutRes06_018"});
     game->run(1);
     finish();
+    AnimationEndingEvent::isanimationFinished = true;
+    game->run(2);
+    EXPECT_FALSE(TextTutorial::isActive());
+    GameOverPopup::Instance->ShowKitchenUpgradeTutorial();
     game->run(2);
     EXPECT_TRUE(game->showsText("Upgrade Your Kitchen Equipment"));
     game->tap("GameOverPopup/Upgrade");

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/map/ResSceneControler.h"
+#include "frontend/widgets/Decorations.h"
 #include "frontend/widgets/PopupOpenClose.h"
 #include "level/MainGameController.h"
 #include "level/TextTutorial.h"
@@ -28,6 +29,7 @@ void GameOverPopup::describe(Fields& fields) {
     OPERATION(OnReplayBtn);
     OPERATION(OnUpgradeBtn);
     OPERATION(NewGameOver);
+    OPERATION(ShowKitchenUpgradeTutorial);
     OPERATION(OpenGemsPopup);
     OPERATION(OpenCoinsPopup);
     OPERATION(FreeGemsBtnPressed);
@@ -39,14 +41,12 @@ void GameOverPopup::onEnable() {
         MainGameController::Instance->currentLevelNum >= firstLevelWithUpgrades;
     Time::setScale(1);
     prefs().setFlag(SharedPreferences::isGameCompleted);
-    if (KitchenUpgradeBtn->interactable &&
-        ResSceneControler::resID == GameData::FirstRestaurantIndex)
-        start(ShowKitchenUpgradeTutorial());
 }
 
-Routine GameOverPopup::ShowKitchenUpgradeTutorial() {
-    AWAIT(Wait::realSeconds(PopupOpenClose::animationSeconds));
-    if (!object()->get<PopupOpenClose>()->isClosing()) TextTutorial::show(upgradeTip);
+void GameOverPopup::ShowKitchenUpgradeTutorial() {
+    if (ResSceneControler::resID != GameData::FirstRestaurantIndex) return;
+    after(Wait::until([] { return AnimationEndingEvent::isanimationFinished; }),
+          [] { TextTutorial::show(upgradeTip); });
 }
 
 Ref<SceneObject> GameOverPopup::upgradeButton() const {

@@ -23,6 +23,8 @@ public:
     void FreeGemsBtnPressed() { watchVideoFor("gems"); }
     void FreeCoinsBtnPressed() { watchVideoFor("coin"); }
 
+    /// For a popup with an entrance animation: points out the upgrades once that has ended.
+    void ShowKitchenUpgradeTutorial();
     Ref<SceneObject> upgradeButton() const;
 
     void describe(Fields& fields) override;
@@ -32,7 +34,6 @@ private:
     void onEnable() override;
     void onUpdate() override;
 
-    Routine ShowKitchenUpgradeTutorial();
     void ReplayPressed();
     void ClosePopup();
     void openOffer(SceneObject* offer);

@@ -28,7 +28,10 @@ constexpr float secondsToNotice = 0.7f;
 } // namespace
 
 void CustomTutorialManager::describe(Fields& fields) {
+    OPERATION(onTapUnderHand);
+    OPERATION(onTapElsewhere);
     REQUIRED(spotlight);
+    if (!rules_.hasKitchen) return;
     REQUIRED(MIH1);
     REQUIRED(MIH2);
     REQUIRED(ITH);
@@ -38,8 +41,6 @@ void CustomTutorialManager::describe(Fields& fields) {
     REQUIRED(DrTH);
     REQUIRED(firstCustomer);
     REQUIRED(comboCustomer);
-    OPERATION(onTapUnderHand);
-    OPERATION(onTapElsewhere);
 }
 
 void CustomTutorialManager::check() const {
@@ -62,6 +63,7 @@ Ref<LessonOverlay> CustomTutorialManager::findOverlay(int id) const {
 }
 
 void CustomTutorialManager::onFirstFrame() {
+    if (!rules_.hasKitchen) return;
     MainGameController& level = *MainGameController::Instance;
     // In a timed level no stove reports its item, and the lesson would wait for ever.
     if (!prefs().isSet(rules_.key) && level.limitType == "customers")
@@ -86,7 +88,7 @@ void CustomTutorialManager::beginCombo() {
 }
 
 void CustomTutorialManager::onUpdate() {
-    if (shown_.empty()) return;
+    if (shown_.empty() || !rules_.hasKitchen) return;
     // Play goes on under a hint, so it makes way for whatever popup stops or ends the level.
     const bool coversPopup = shown_.front()->has(LessonStep::Hint) && Time::scale() == 0;
     if (!coversPopup && MainGameController::isInPlay()) return;
@@ -139,14 +141,14 @@ void CustomTutorialManager::moveSpotlight() {
     shiningSince_ = Time::realNow();
     AudioController::play(Sound::ChalkSound, object());
     // However long the player reads, the lesson's customers wait.
-    if (!MainGameController::Instance->isNewTutFinished)
+    if (rules_.hasKitchen && !MainGameController::Instance->isNewTutFinished)
         prefs().setFlag(SharedPreferences::isPatienceFreezed);
 }
 
 void CustomTutorialManager::onTapUnderHand() {
     if (shown_.empty()) return;
     AudioController::click();
-    OnChalkButton(shown_.front()->id);
+    OnChalkButton(shown_.front()->button);
 }
 
 void CustomTutorialManager::onTapElsewhere() {
@@ -155,10 +157,10 @@ void CustomTutorialManager::onTapElsewhere() {
 }
 
 void CustomTutorialManager::OnChalkButton(int id) {
-    const LessonStep* step = findStep(id);
-    if (!step) return;
+    const auto step = std::ranges::find(rules_.steps, id, &LessonStep::button);
+    if (step == rules_.steps.end()) return;
     if (step->has(LessonStep::RestartsTime)) start(PauseTime(true, 0));
-    HandleTutorial(id, false, false, 0, {});
+    HandleTutorial(step->id, false, false, 0, {});
     // Before the work, because one restaurant's cups serve nobody while a lesson has the kitchen.
     conclude(*step);
     perform(step->work);
@@ -166,16 +168,14 @@ void CustomTutorialManager::OnChalkButton(int id) {
 }
 
 void CustomTutorialManager::conclude(const LessonStep& step) const {
-    if (step.has(LessonStep::EndsFirstOrder)) {
-        prefs().setFlag(rules_.key);
-        firstCustomer->setActive(false);
-    }
+    if (step.has(LessonStep::EndsFirstOrder)) prefs().setFlag(rules_.key);
+    if (step.has(LessonStep::HidesFirstCustomer)) firstCustomer->setActive(false);
     if (step.has(LessonStep::EndsCombo)) prefs().setInt(comboTaught, 1);
     if (step.has(LessonStep::RestartsClock)) MainGameController::StopTimeAndPatience(false);
-    if (step.has(LessonStep::Releases)) {
-        MainGameController::Instance->isNewTutFinished = true;
+    if (!step.has(LessonStep::Releases)) return;
+    // Outside a lesson, frozen patience is a tip's doing.
+    if (!std::exchange(MainGameController::Instance->isNewTutFinished, true))
         prefs().setFlag(SharedPreferences::isPatienceFreezed, false);
-    }
 }
 
 void CustomTutorialManager::perform(Work work) const {

@@ -2,6 +2,7 @@
 /// stations ignore taps meanwhile, and a tap under the hand makes the lesson work them. Later steps
 /// explain the clock and the combo, or hint at something new on the menu. Steps that are shown
 /// together take turns in the spotlight, and a tap under the hand always ends the one that has it.
+/// The map's variant has no kitchen and only chains its messages.
 #pragma once
 
 #include "level/DirectedTutorial.h"
@@ -23,7 +24,7 @@ public:
 
     void HandleTutorial(int id, bool Operation, bool delay, float delaytime,
                         std::function<void()> xx) override;
-    /// Does the step's work and moves on. An id that is no step does nothing.
+    /// Does the work of the step with that button, and moves on. Any other id does nothing.
     void OnChalkButton(int id);
     /// The step that has the spotlight.
     std::optional<int> stepOnShow() const;

@@ -20,7 +20,7 @@ constexpr LessonStep bakery[] = {
     {3,  PickUp,     0,                                        4,  0.1f},
     {4,  Dress,      0,                                        5,  0.1f},
     {5,  Serve1,     0},
-    {6,  ServeDrink, Releases | EndsFirstOrder},
+    {6,  ServeDrink, Releases | EndsFirstOrder | HidesFirstCustomer},
     {7,  Nothing,    Releases | RestartsClock},
     {8,  Nothing,    0,                                        9,  0.2f},
     {9,  ServeDrink, StopsTime,                                10, 0.3f},
@@ -35,7 +35,8 @@ constexpr LessonStep cakes[] = {
     {7,  Dress,      0, 2},
     {2,  Serve1,     0},
     {3,  ServeDrink, Releases},
-    {4}, {5}, {6},
+    {4,  Nothing,    Releases | Hint},
+    {5}, {6},
 };
 
 constexpr LessonStep waffles[] = {
@@ -57,6 +58,19 @@ constexpr LessonStep baseFirst[] = {
     {5}, {6}, {7}, {8}, {9}, {11},
 };
 
+constexpr LessonStep map[] = {
+    //               traits          next, after, button
+    {0,  Nothing,    0,              1,    0.3f},
+    {1,  Nothing,    0,              2,    0.2f},
+    {2,  Nothing,    0},
+    {3,  Nothing,    0,              4,    0.1f},
+    {4,  Nothing,    0,              5,    0.1f},
+    {5,  Nothing,    0},
+    {6,  Nothing,    EndsFirstOrder},
+    {7,  Nothing,    0,              8,    0,     8},
+    {8,  Nothing,    0,              {},   0,     9},
+};
+
 constexpr LessonRules members[] = {
     //                          key                                  once begun         combo
     {"CustomTutorialManager_6", SharedPreferences::DirectedGamePlay, false,  bakery,    7},
@@ -64,6 +78,8 @@ constexpr LessonRules members[] = {
     {"CustomTutorialManager_8", "TutRes08_1",                        false,  waffles},
     {"CustomTutorialManager_0", "TutRes00_1",                        true,   baseFirst},
     {"CustomTutorialManager_5", "TutRes05_1",                        true,   baseFirst},
+    {.name = "CustomTutorialManager_LS", .key = SharedPreferences::DirectedGamePlay,
+     .isDoneOnceBegun = false, .steps = map, .hasKitchen = false},
 };
 // clang-format on
 

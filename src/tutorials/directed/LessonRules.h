@@ -1,5 +1,5 @@
-/// The directed lessons of the first five restaurants, step by step. What a step points at and says
-/// is content: see `LessonOverlay`.
+/// The directed lessons of the first five restaurants and of the map, step by step. What a step
+/// points at and says is content: see `LessonOverlay`.
 #pragma once
 
 #include <optional>
@@ -27,6 +27,7 @@ struct LessonStep {
         RestartsTime = 64,
         /// As the next step shows.
         RepeatsWork = 128,
+        HidesFirstCustomer = 256,
     };
 
     int id;
@@ -35,6 +36,8 @@ struct LessonStep {
     /// Without one, the next step is shown by a stove, a customer or the level.
     std::optional<int> next = std::nullopt;
     float nextAfterSeconds = 0;
+    /// The number that a tap on this step reports.
+    int button = id;
 
     constexpr bool has(Trait trait) const { return (traits & trait) != 0; }
 };
@@ -48,6 +51,8 @@ struct LessonRules {
     std::span<const LessonStep> steps;
     /// The level that opens with the combo lesson.
     std::optional<int> comboLevel = std::nullopt;
+    /// Without one there is no station to work, and nothing starts by itself.
+    bool hasKitchen = true;
 };
 
 void registerLessonComponents(ComponentRegistry& registry);

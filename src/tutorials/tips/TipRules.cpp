@@ -68,6 +68,7 @@ constexpr Novelty cakeflix[] = {
     {{"AD2", "AD1D2"},          4,   6},
 };
 constexpr Novelty dragon[] = {
+    // This kitchen adds its second dressing only on top of the first.
     {{"MD2", "MD1D2"},          3,   5},
     {{"MD3", "MD1D3", "MD2D3"}, 4,   6},
     {{"A", "AD1"},              2,   7},
@@ -86,13 +87,13 @@ constexpr Novelty moscow[] = {
 
 constexpr TipRules members[] = {
     //                   keys            texts     novelties
-    {"TutorialRes00", 0, Keys::TutRes00, nullptr,  diner,    Plain},
-    {"TutorialRes01", 1, Keys::TutRes01, nullptr,  cakeflix, Plain},
+    {"TutorialRes00", 0, Keys::TutRes00, nullptr,  diner,    LogsEnd},
+    {"TutorialRes01", 1, Keys::TutRes01, nullptr,  cakeflix, LogsEnd},
     {"TutorialRes02", 2, Keys::TutRes02, &caspian, {},       BoxEndsSideOrder | LightsCustomer},
-    {"TutorialRes04", 4, Keys::TutRes04, &ranch,   {},       BoxEndsSideOrder | DimsLessToServe},
-    {"TutorialRes05", 5, Keys::TutRes05, nullptr,  dragon,   Plain},
-    {"TutorialRes07", 7, Keys::TutRes07, &sundae,  {},       Plain},
-    {"TutorialRes08", 8, Keys::TutRes08, nullptr,  moscow,   Plain},
+    {"TutorialRes04", 4, Keys::TutRes04, &ranch,   {},       BoxEndsSideOrder | DimsLessToServe | RestartsTime},
+    {"TutorialRes05", 5, Keys::TutRes05, nullptr,  dragon,   LogsEnd},
+    {"TutorialRes07", 7, Keys::TutRes07, &sundae,  {},       LogsEnd},
+    {"TutorialRes08", 8, Keys::TutRes08, nullptr,  moscow,   LogsEnd},
 };
 // clang-format on
 

@@ -23,13 +23,15 @@ struct TipRules {
     };
 
     enum Trait : unsigned {
-        Plain = 0,
         /// When the main is to be served, the light takes in the customer who ordered one.
         LightsCustomer = 1,
         /// At that step the dimming is lighter.
         DimsLessToServe = 2,
         /// The side-order step is ended on the box, and not at the cooker.
         BoxEndsSideOrder = 4,
+        /// Time runs again whenever a step ends.
+        RestartsTime = 8,
+        LogsEnd = 16,
     };
 
     std::string_view name;

@@ -105,14 +105,17 @@ std::string TutorialRes::finishedKey(int lastStep) const {
 
 void TutorialRes::ShowThisTutorial(int id) {
     if (text(id).empty()) return;
+    DisableAll();
     tutorialID = id;
     EnableAll();
 }
 
 void TutorialRes::EnableAll() {
+    if (text(tutorialID).empty()) return;
     isTutorialActive = true;
     TutMain->messageSpot = isEither(serve, tutorialID) ? servingSpot : Ref<SceneObject>{};
-    TutMain->shineOn(target(), text(tutorialID));
+    const auto [message, target] = GetTutMessageAndPosition();
+    TutMain->shineOn(target, message);
     const bool dimsLess = tutorialID == serve.main && rules_.has(TipRules::DimsLessToServe);
     TutMain->setDimming(dimsLess ? lighterDimming : 1);
     closeButton->setActive(endsOnBox());
@@ -120,17 +123,19 @@ void TutorialRes::EnableAll() {
 }
 
 void TutorialRes::DisableAll() {
+    if (rules_.has(TipRules::RestartsTime)) Time::setScale(1);
+    if (rules_.has(TipRules::LogsEnd)) Log::error("Disabling every thing here");
     isTutorialActive = false;
     if (TutMain) TutMain->hide();
 }
 
-Ref<SceneObject> TutorialRes::target() const {
+std::pair<std::string_view, Ref<SceneObject>> TutorialRes::GetTutMessageAndPosition() const {
     const Ref<SceneObject> mainStove = topOf(*mBurner);
     const Ref<SceneObject> entreeStove = topOf(*aBurner);
     const std::array<Ref<SceneObject>, TipRules::steps> byStep{
         main1,     main2,     mainStove,   mainStove,   mPlate, //
         apatizer1, apatizer2, entreeStove, entreeStove, aPlate, sideDish->object()};
-    return byStep.at(tutorialID - 1);
+    return {text(tutorialID), byStep.at(tutorialID - 1)};
 }
 
 void TutorialRes::onUpdate() {
@@ -170,8 +175,9 @@ void TutorialRes::onChalkButton() {
 
 void TutorialRes::checkForTutorial(const std::vector<std::string>& orderlist) {
     // A scene may carry the first restaurant's tips as well, and one overlay is enough at a time.
+    // Until the first of them has been shown, their flag alone puts nothing on the screen.
     const auto isScreenFree = [other = of(GameData::FirstRestaurantIndex)] {
-        return !other || !other->isTutorialActive;
+        return !other || !other->isTutorialActive || other->tutorialID == 0;
     };
     if (isScreenFree())
         explainNovelty(orderlist);

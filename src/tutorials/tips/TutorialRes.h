@@ -12,7 +12,6 @@
 namespace skillet {
 
 class CookingWareHandler;
-class CustomerController;
 class SideOrderHandler;
 class Spotlight;
 
@@ -20,7 +19,9 @@ class TutorialRes : public TextTutorial {
 public:
     explicit TutorialRes(const TipRules& row) : rules_(row) {}
 
+    /// Does nothing for a step without a text, which no station could end.
     void ShowThisTutorial(int id) override;
+    void EnableAll();
     void DisableAll() override;
     void checkForTutorial(const std::vector<std::string>& orderlist) override;
     void onChalkButton();
@@ -35,12 +36,12 @@ private:
 
     Routine StartTutorial();
     void startAt(int step);
-    void EnableAll();
     void aimHand();
     void explainNovelty(const std::vector<std::string>& orderlist) const;
 
     std::string_view text(int step) const;
-    Ref<SceneObject> target() const;
+    /// The text of the step on show, and what it points at.
+    std::pair<std::string_view, Ref<SceneObject>> GetTutMessageAndPosition() const;
     /// The entry that marks the run which ends at that step as finished.
     std::string finishedKey(int lastStep) const;
     bool endsOnBox() const;

@@ -3,6 +3,7 @@
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
 #include "engine/input/Touches.h"
+#include "engine/ui/Button.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "level/MainGameController.h"
 #include "level/popups/GameOverPopup.h"
@@ -19,8 +20,6 @@ constexpr float secondsBeforeFreeze = 1;
 constexpr float secondsBeforeBoosterTip = 1;
 constexpr float secondsBeforeToppingTip = 0.011f;
 constexpr int boostersGiven = 2;
-
-enum class Holds { Nothing, Time, ClockAndPatience };
 
 /// In the order in which they are looked for.
 constexpr std::array<std::pair<std::string_view, int>, 3> toppingTips{{
@@ -39,24 +38,23 @@ struct TutorialRes06::Row {
     Tip id;
     /// Absent where the target is known only when the tip is asked for.
     Ref<SceneObject> TutorialRes06::*target;
-    Holds holds;
+    bool isAboutBooster;
     std::string_view text;
 };
 
 const TutorialRes06::Row* TutorialRes06::rowOf(int id) {
     using Self = TutorialRes06;
-    using enum Holds;
     // clang-format off
     static constexpr std::array<Row, 9> rows{{
-        {Strawberry,   &Self::chickenFill, Nothing,          "Apply strawberry paste over the pancake."},
-        {DishesTarget, &Self::targetBar,   Time,             "Serve this number of dishes to beat the Target."},
-        {Chocolate,    &Self::cheez,       Nothing,          "Your Customers need Different Flavors.Serve the vanilla concha with this Choco Chunks!"},
-        {Fruit,        &Self::salad,       Nothing,          "Add fruits to the strawberry conca to make them more delicious."},
-        {LikesTarget,  &Self::targetBar,   Time,             "Serving before half patience time will increase the thumbs ups."},
-        {Candy,        &Self::candiesObj,  ClockAndPatience, "Use Candy Booster to Increase Patience of the Customers to Max."},
-        {Upgrades,     nullptr,            Nothing,          "Upgrade Your Kitchen Equipment to serve faster and More customers."},
-        {Cupcake,      &Self::cupcakeObj,  ClockAndPatience, "Using Cupcake will keep customers stand still for a while."},
-        {FirstBurn,    nullptr,            Time,             "Burned Something? Tap Twice to Trash it!"},
+        {Strawberry,   &Self::chickenFill, false, "Apply strawberry paste over the pancake."},
+        {DishesTarget, &Self::targetBar,   false, "Serve this number of dishes to beat the Target."},
+        {Chocolate,    &Self::cheez,       false, "Your Customers need Different Flavors.Serve the vanilla concha with this Choco Chunks!"},
+        {Fruit,        &Self::salad,       false, "Add fruits to the strawberry conca to make them more delicious."},
+        {LikesTarget,  &Self::targetBar,   false, "Serving before half patience time will increase the thumbs ups."},
+        {Candy,        &Self::candiesObj,  true,  "Use Candy Booster to Increase Patience of the Customers to Max."},
+        {Upgrades,     nullptr,            false, "Upgrade Your Kitchen Equipment to serve faster and More customers."},
+        {Cupcake,      &Self::cupcakeObj,  true,  "Using Cupcake will keep customers stand still for a while."},
+        {FirstBurn,    nullptr,            false, "Burned Something? Tap Twice to Trash it!"},
     }};
     // clang-format on
     const auto* row = std::ranges::find(rows, id, &Row::id);
@@ -73,10 +71,14 @@ void TutorialRes06::describe(Fields& fields) {
     FIELD(cheez);
     FIELD(salad);
     FIELD(ovens);
+    FIELD(ObjectToDisable);
+    FIELD(AllButtons);
     OPERATION(onChalkButton);
     OPERATION(DisableGameWinMsg);
     OPERATION(HideLastMessageOnLevelComplete);
     OPERATION(HideBlackImgOfToppings);
+    OPERATION(DisableTouch);
+    OPERATION(EnableTouch);
 }
 
 void TutorialRes06::onFirstFrame() {
@@ -85,17 +87,16 @@ void TutorialRes06::onFirstFrame() {
     const int globalLevel = NewLevelPopup::levelNum;
     const auto giveBooster = [this](Booster kind, Tip tip) {
         prefs().increment(Keys::booster(kind), boostersGiven);
-        ShowThisTutorial(tip);
+        ShowThisTutorialWP(tip);
     };
 
     if (std::ranges::count(GameData::TargetType, "dishes") > 0 && !isSeen(DishesTarget))
-        return ShowThisTutorial(DishesTarget);
+        return ShowThisTutorialWP(DishesTarget);
     // These levels are left to the topping tips, which come with the customers.
     if (selectedLevel == GameData::MD2unlockLevel.at(restaurant) && !isSeen(Chocolate)) return;
     if (selectedLevel == GameData::MD4unlockLevel.at(restaurant) && !isSeen(Fruit)) return;
-    if (GameData::MainTarget == "likes" && !prefs().isSet(Keys::isLikesTutCompleted) &&
-        !isSeen(LikesTarget))
-        return ShowThisTutorial(LikesTarget);
+    if (GameData::MainTarget == "likes" && !prefs().isSet(Keys::isLikesTutCompleted))
+        return ShowThisTutorialWP(LikesTarget);
     if (globalLevel == GameData::CandyBoosterUnlockLevel && !isSeen(Candy))
         return giveBooster(Booster::Candy, Candy);
     if (selectedLevel == GameData::res6SideOrderUnlockLevel) return;
@@ -107,35 +108,48 @@ void TutorialRes06::onFirstFrame() {
 }
 
 void TutorialRes06::ShowThisTutorial(int id) {
-    const Row* tip = rowOf(id);
-    if (!tip || isSeen(id)) return;
-    prefs().setFlag(Keys::indexed(Keys::TutRes06, id));
-    Ref<SceneObject> target;
-    if (tip->target) target = this->*tip->target;
-    if (id == Upgrades && GameOverPopup::Instance)
-        target = GameOverPopup::Instance->upgradeButton();
-    present(*tip, target);
+    Log::error("t4");
+    if (showOnce(id)) Log::error("t5");
 }
 
-void TutorialRes06::present(const Row& tip, SceneObject* target) {
+void TutorialRes06::ShowThisTutorialWP(int id) {
+    if (showOnce(id) && !holdsClockAndPatience_) delayed_ = start(StopTimer());
+}
+
+bool TutorialRes06::showOnce(int id) {
+    const Row* tip = rowOf(id);
+    if (!tip || isSeen(id)) return false;
+    prefs().setFlag(Keys::indexed(Keys::TutRes06, id));
+    SetSimilerLines(*tip, GetTutPositions(*tip));
+    return true;
+}
+
+Ref<SceneObject> TutorialRes06::GetTutPositions(const Row& tip) const {
+    if (tip.id == Upgrades && GameOverPopup::Instance)
+        return GameOverPopup::Instance->upgradeButton();
+    return tip.target ? this->*tip.target : Ref<SceneObject>{};
+}
+
+void TutorialRes06::SetSimilerLines(const Row& tip, SceneObject* target) {
     DisableAll();
     tutorialID = tip.id;
-    if (tip.holds == Holds::ClockAndPatience) {
-        delayed_ = start(WaitForSideBoosterToEnable(&tip, target));
-        return;
-    }
-    EnableAll(tip, target);
-    if (tip.holds == Holds::Time) delayed_ = start(StopTimer());
+    target_ = target;
+    if (tip.isAboutBooster)
+        delayed_ = start(WaitForSideBoosterToEnable());
+    else
+        EnableAll();
 }
 
 Spotlight& TutorialRes06::overlay() const {
     return tutorialID == Upgrades ? *upgradeHint : *TutMain;
 }
 
-void TutorialRes06::EnableAll(const Row& tip, SceneObject* target) {
+void TutorialRes06::EnableAll() {
+    const Row* tip = rowOf(tutorialID);
+    if (!tip) return;
     isTutorialActive = true;
-    overlay().shineOn(target, tip.text);
-    overlay().hand->setActive(tip.id != Upgrades);
+    overlay().shineOn(target_, tip->text);
+    overlay().hand->setActive(tutorialID != Upgrades);
 }
 
 Routine TutorialRes06::StopTimer() {
@@ -145,11 +159,12 @@ Routine TutorialRes06::StopTimer() {
     Time::setScale(0);
 }
 
-Routine TutorialRes06::WaitForSideBoosterToEnable(const Row* tip, Ref<SceneObject> button) {
+Routine TutorialRes06::WaitForSideBoosterToEnable() {
     holdsClockAndPatience_ = true;
     MainGameController::StopTimeAndPatience(true);
     AWAIT(Wait::seconds(secondsBeforeBoosterTip));
-    EnableAll(*tip, button);
+    Log::error("reaching here after appling aksnklasd");
+    EnableAll();
 }
 
 void TutorialRes06::DisableAll() {
@@ -187,11 +202,28 @@ void TutorialRes06::DisableGameWinMsg() {
 
 void TutorialRes06::HideLastMessageOnLevelComplete() {
     if (tutorialID == Chocolate || tutorialID == Fruit) DisableAll();
+    Time::setScale(1);
+}
+
+void TutorialRes06::HideBlackImgOfToppings() {
+    DisableAll();
+    Time::setScale(1);
+}
+
+void TutorialRes06::allowTouch(bool allowed) {
+    for (const auto& station : ObjectToDisable) station->setEnabled(allowed);
+    for (const auto& button : AllButtons) button->interactable = allowed;
 }
 
 void TutorialRes06::checkForTutorial(const std::vector<std::string>& orderlist) {
+    Log::error("t1");
     for (const auto& [code, tip] : toppingTips) {
-        if (std::ranges::count(orderlist, code) == 0 || isSeen(tip)) continue;
+        if (std::ranges::count(orderlist, code) == 0) continue;
+        // Strawberry keeps the other toppings waiting even once it has been explained.
+        if (tip == Strawberry)
+            Log::error("t2");
+        else if (isSeen(tip))
+            continue;
         start(ShowToppingTutorails(tip));
         return;
     }
@@ -204,6 +236,7 @@ Routine TutorialRes06::ShowToppingTutorails(int idToPass) {
         return MainGameController::Instance->isNewTutFinished && !isTutorialActive &&
                Time::scale() > 0;
     }));
+    Log::error("t3");
     if (MainGameController::isInPlay()) ShowThisTutorial(idToPass);
 }
 
@@ -219,7 +252,8 @@ Routine TutorialRes06::showBurnTip(Ref<SceneObject> oven) {
     AWAIT(Wait::until([] { return !MainGameController::Instance->saveMessage->isActive(); }));
     if (prefs().isSet(Keys::FirstDishBurned) || !MainGameController::isInPlay()) co_return;
     prefs().setFlag(Keys::FirstDishBurned);
-    present(*rowOf(FirstBurn), oven);
+    SetSimilerLines(*rowOf(FirstBurn), oven);
+    delayed_ = start(StopTimer());
 }
 
 } // namespace skillet

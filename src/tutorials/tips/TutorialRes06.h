@@ -1,5 +1,5 @@
 /// The first restaurant's one-off tips: about a level's target, a new booster, a new topping, the
-/// first burned dish and, after a lost level, the upgrades. The second restaurant's scene carries
+/// first burned dish and, on request, the upgrades. The second restaurant's scene carries
 /// it too, for the booster that comes there. Each tip shows once in the life of a save, and a tap
 /// anywhere closes it. Whatever a tip has stopped runs again when the tip goes, however it goes.
 #pragma once
@@ -8,7 +8,9 @@
 
 namespace skillet {
 
+class Button;
 class Spotlight;
+class TapArea;
 
 class TutorialRes06 : public TextTutorial {
 public:
@@ -24,8 +26,11 @@ public:
         FirstBurn = 25,
     };
 
-    /// Does nothing for a tip that has been seen.
+    /// Does nothing for a tip that has been seen, or for an id that is no tip.
     void ShowThisTutorial(int id) override;
+    /// The same with a pause: a second later time stops, unless the tip holds the clock instead.
+    void ShowThisTutorialWP(int id);
+    void EnableAll();
     void DisableAll() override;
     void checkForTutorial(const std::vector<std::string>& orderlist) override;
     void ShowFirstBurnDishTutorial(std::string_view stoveName) override;
@@ -33,7 +38,9 @@ public:
     void onChalkButton();
     void DisableGameWinMsg();
     void HideLastMessageOnLevelComplete();
-    void HideBlackImgOfToppings() { DisableAll(); }
+    void HideBlackImgOfToppings();
+    void DisableTouch() { allowTouch(false); }
+    void EnableTouch() { allowTouch(true); }
 
     void describe(Fields& fields) override;
 
@@ -46,15 +53,17 @@ private:
     void onUpdate() override;
     void onDisable() override { releaseLevel(); }
 
-    void present(const Row& tip, SceneObject* target);
-    void EnableAll(const Row& tip, SceneObject* target);
+    bool showOnce(int id);
+    Ref<SceneObject> GetTutPositions(const Row& tip) const;
+    void SetSimilerLines(const Row& tip, SceneObject* target);
+    void allowTouch(bool allowed);
     Spotlight& overlay() const;
     void releaseLevel();
 
     Routine ShowToppingTutorails(int idToPass);
     Routine showBurnTip(Ref<SceneObject> oven);
     Routine StopTimer();
-    Routine WaitForSideBoosterToEnable(const Row* tip, Ref<SceneObject> button);
+    Routine WaitForSideBoosterToEnable();
 
     /// Takes the tap that closes it.
     Ref<Spotlight> TutMain;
@@ -63,7 +72,12 @@ private:
     Ref<SceneObject> targetBar, candiesObj, cupcakeObj;
     Ref<SceneObject> chickenFill, cheez, salad;
     std::vector<Ref<SceneObject>> ovens;
+    /// The stations and the buttons that `DisableTouch` switches off.
+    std::vector<Ref<TapArea>> ObjectToDisable;
+    std::vector<Ref<Button>> AllButtons;
 
+    /// What the latest tip points at.
+    Ref<SceneObject> target_;
     /// What the tip on show does a second after it was asked for.
     RoutineHandle delayed_;
     bool holdsClockAndPatience_ = false;
