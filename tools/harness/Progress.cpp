@@ -51,6 +51,9 @@ void markIntroductionsSeen() {
 }
 
 void writeLevels(int reached, int tier) {
+    // The first win opens the next level, and with it that level's dishes.
+    const bool nextIsOpen = tier > 0 && GameData::levelInRestaurant(reached + 1) > 0 &&
+                            reached + 1 < GameData::totalLevels;
     for (int global = 0; global < GameData::totalLevels; ++global) {
         const Restaurant& restaurant =
             GameData::restaurantAt(GameData::positionOfGlobalLevel(global));
@@ -58,12 +61,13 @@ void writeLevels(int reached, int tier) {
         const int keyAt = restaurant.levels.at(level).KeyAtStar;
         int wins = global < reached ? keyAt : -1;
         if (global == reached) wins = tier;
+        if (global == reached + 1 && nextIsOpen) wins = 0;
         prefs().setInt(Keys::levelState(restaurant.restaurantNumber, level), wins);
         prefs().setFlag(Keys::keyCollected(global), wins >= keyAt);
         prefs().setFlag(Keys::keyAnimated(global), wins >= keyAt);
     }
     prefs().setInt(Keys::RestLevelsInitiallyLocked, 1);
-    prefs().setInt(Keys::HighestLevelUnlocked, reached);
+    prefs().setInt(Keys::HighestLevelUnlocked, nextIsOpen ? reached + 1 : reached);
     prefs().setInt(Keys::Keys, reached + (prefs().isSet(Keys::keyCollected(reached)) ? 1 : 0));
 }
 
