@@ -33,9 +33,9 @@ const std::vector<Ref<PlateTapHandler>>& PlateRow::of(Course course) const {
 
 bool DoubleTap::count(Component& owner, Clock clock) {
     const auto wait = clock == Clock::Real ? Wait::realSeconds : Wait::seconds;
-    owner.after(wait(doubleTapSeconds), [this] { reset(); });
+    owner.after(wait(doubleTapSeconds), [this] { ClearDishTapsData(); });
     if (++DishTaps < 2) return false;
-    reset();
+    ClearDishTapsData();
     return true;
 }
 
@@ -56,6 +56,10 @@ void Kitchen::bookCapacity(int kind) {
     // The maximum is an upgrade level, so it allows one item more than it says.
     if (capacity.CurrentCount >= capacity.MaxCount) capacity.CanCreate = false;
     ++capacity.CurrentCount;
+}
+
+int Kitchen::maxCount(int kind) {
+    return capacityOf(kind).MaxCount;
 }
 
 void Kitchen::releaseCapacity(int kind) {

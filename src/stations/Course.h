@@ -65,7 +65,7 @@ public:
 
     /// True for the second tap. `owner` must be the component that holds this counter.
     bool count(Component& owner, Clock clock);
-    void reset() { DishTaps = 0; }
+    void ClearDishTapsData() { DishTaps = 0; }
 
 private:
     int DishTaps = 0;
@@ -79,6 +79,7 @@ bool takesTaps();
 int unlockLevel();
 
 bool hasCapacity(int kind);
+int maxCount(int kind);
 void bookCapacity(int kind);
 void releaseCapacity(int kind);
 void countTrashedDish();

@@ -3,8 +3,9 @@
 #include "core/SharedPreferences.h"
 #include "engine/draw/Image.h"
 #include "level/DirectedTutorial.h"
-#include "level/TextTutorial.h"
+#include "stations/main/TrashBinController.h"
 #include "support/CookingTest.h"
+#include "support/StagedTip.h"
 
 namespace skillet {
 namespace {
@@ -12,18 +13,6 @@ namespace {
 using Keys = SharedPreferences;
 using enum Course;
 using CookingRules = CookingTest;
-
-/// Stands in for a restaurant's tips, and shows whichever it is told to.
-class ScriptedTips : public TextTutorial {
-public:
-    ScriptedTips(int restaurant, int firstTip) {
-        becomeTutorialOf(restaurant);
-        isTutorialActive = true;
-        tutorialID = firstTip;
-    }
-    void ShowThisTutorial(int id) override { tutorialID = id; }
-    void DisableAll() override { isTutorialActive = false; }
-};
 
 TEST_F(CookingRules, AFirstLevelOffersOnlyWhatIsOpen) {
     open({2, 0}, {"D"});
@@ -70,6 +59,32 @@ TEST_F(CookingRules, ANewToppingIsRevealedOnce) {
     EXPECT_TRUE(game->canTap("Cooking/MD3"));
 }
 
+TEST_F(CookingRules, EveryStationOfTheSundaeBarHasARevealOfItsOwn) {
+    open({7, 0}, {"D"});
+    game->run(1);
+    EXPECT_TRUE(prefs().isSet("r7Dressing1Enabled"));
+    const std::array later{"r7Dressing2Enabled", "r7Dressing3Enabled", "r7Dressing4Enabled",
+                           "r7IngreDiant2Enabled", "r7SideOrderEnabled"};
+    for (const char* key : later) EXPECT_FALSE(prefs().isSet(key)) << key;
+
+    enterLevel(*game, lastLevel(7));
+    game->run(2.1f);
+    for (const char* key : later) EXPECT_TRUE(prefs().isSet(key)) << key;
+}
+
+TEST_F(CookingRules, StoredCountsLayOutMorePlates) {
+    const auto platesWith = [&](int restaurant, int count) {
+        play({restaurant, 0}, {{fmt::format("r{}mainIng1", restaurant), count}});
+        game->step();
+        return Scene::findAllWithTag("servingPlate-main").size();
+    };
+    EXPECT_EQ(platesWith(2, 2), 2U);
+    EXPECT_FALSE(game->see("LockedP2/Lid"));
+    EXPECT_EQ(platesWith(2, 4), 1U);
+    EXPECT_EQ(platesWith(0, 4), 3U);
+    EXPECT_EQ(platesWith(6, 2), 3U);
+}
+
 TEST_F(CookingRules, CookedFoodWaitsForItsBaseAndAWaffleForItsIceCream) {
     open(lastLevel(0), {"D"});
     const auto patty = startCooking(Main);
@@ -102,7 +117,7 @@ TEST_F(CookingRules, TwoDressingsInEitherOrderMakeOneDish) {
 TEST_F(CookingRules, TipsLetOnlyTheStationThatTheyAskForActAndHoldBurningBack) {
     open(lastLevel(4), {"M"}, {{"isResTutorialCompleted4", "false"}});
     awaitOrder("M");
-    ScriptedTips tips(4, 1);
+    StagedTip tips(4, 1);
     EXPECT_FALSE(startCooking(Main));
     press(supply(MainBase));
     const auto item = startCooking(Main);
@@ -138,6 +153,46 @@ TEST_F(CookingRules, ACakeBakesBehindAShutDoor) {
     EXPECT_TRUE(game->see("Stove3_1/LidShut") && game->see("Stove3_1/Fire"));
     awaitState(cake, State::Cooked);
     EXPECT_FALSE(game->see("Stove3_1/LidShut") || game->see("Stove3_1/Fire"));
+}
+
+TEST_F(CookingRules, AnOvenBurnsUnderATipAndIsLitUntilItIsEmptied) {
+    open(lastLevel(6), {"D"});
+    EXPECT_FALSE(game->see("Stove3_1/Heater"));
+    const auto concha = startCooking(Main);
+    StagedTip tip(6, 20);
+    awaitState(concha, State::Burned);
+    EXPECT_TRUE(game->see("Stove3_1/Heater"));
+    press(concha);
+    press(concha);
+    game->step();
+    EXPECT_FALSE(game->see("Stove3_1/Heater"));
+}
+
+TEST_F(CookingRules, ADoughnutThatComesCookedDoesNotBubble) {
+    open(lastLevel(8), {"D"}, {{"isFastCookingSelected", "true"}});
+    EXPECT_FALSE(startCooking(Entree)->object()->find("Hot")->isActive());
+}
+
+TEST_F(CookingRules, TheBinDarkensAsASundaeLandsInIt) {
+    open(lastLevel(7), {"D"});
+    awaitOrder("D");
+    const auto bin = Scene::findWithTag("trashbin")->get<Sprite>();
+    for (const char* dish : {"M", "AD1", "MD2"}) {
+        make(dish);
+        press(plate(courseOfDish(dish)));
+        press(plate(courseOfDish(dish)));
+        EXPECT_TRUE(game->runUntil([&] { return bin->color != Color{}; }, 0.3f)) << dish;
+        game->run(0.3f);
+        EXPECT_EQ(bin->color, Color{}) << dish;
+    }
+}
+
+TEST_F(CookingRules, TheBinFinishesOneSoundBeforeItTakesAnother) {
+    open(lastLevel(7), {"D"});
+    const auto bin = Scene::findWithTag("trashbin")->get<TrashBinController>();
+    bin->playSfx("effects/trash");
+    bin->playSfx("effects/trash");
+    EXPECT_EQ(game->audio.timesPlayed("trash"), 1);
 }
 
 TEST_F(CookingRules, TheBinDarkensWhileAnyTrackedObjectIsNear) {

@@ -22,6 +22,9 @@ struct Menu {
     float burnSeconds;
     /// From the tap on the supply, with the fast-cook booster.
     float fastSeconds;
+    // Clips.
+    const char* cookingSound;
+    const char* burnSound;
     /// The achievement counters after each dish was served once.
     std::map<std::string, int> counters;
 };
@@ -37,16 +40,22 @@ const Codes twoAndOne{"M", "MD1", "MD2", "MD1D2", "A", "AD1"};
 
 // clang-format off
 const Menu menus[] = {
-    {"bakery",   6, {"M", "MD1", "MD3", "MD1D2", "MD3D4"}, 12, 0, {{"AC_hamburger", 5}}},
-    {"cakeflix", 1, twoAndTwo, 7, 1, {{"AC_TacoMain", 1}, {"AC_TacoApptizer", 1}}},
-    {"moscow",   8, twoAndTwo, 7, 1, {{"AC_desertMain", 1}, {"AC_desertAptizer", 4}}},
+    {"bakery",   6, {"M", "MD1", "MD3", "MD1D2", "MD3D4"}, 12, 0, "oven_timer", "burn_oven",
+                               {{"AC_hamburger", 5}}},
+    {"cakeflix", 1, twoAndTwo, 7, 1, "cooking_fryer", "burn_fryer",
+                               {{"AC_TacoMain", 1}, {"AC_TacoApptizer", 1}}},
+    {"moscow",   8, twoAndTwo, 7, 1, "cooking_fryer", "burn_fryer",
+                               {{"AC_desertMain", 1}, {"AC_desertAptizer", 4}}},
     {"diner",    0, {"M", "MD1", "MD2", "MD1D3", "MD2D3", "A", "AD1", "AD1D2", "AD1D2D3"},
-                               7, 0, {{"AC_FastFoodMain", 1}, {"AC_FastFoodApptizer", 4}}},
+                               7, 0, "cooking_fryer", "burn_fryer",
+                               {{"AC_FastFoodMain", 1}, {"AC_FastFoodApptizer", 4}}},
     {"dragon",   5, {"M", "MD1", "MD1D2", "MD1D3", "A", "AD1", "AD1D2", "AD1D2D3"},
-                               7, 0, {{"AC_IndianMain", 0}, {"AC_IndianApptizer", 4}}},
-    {"sundae",   7, twoAndTwo, 7, 0, {{"AC_ChickenMain", 1}, {"AC_ChickenAptizer", 4}}},
-    {"ranch",    4, twoAndOne, 7, 1, {{"AC_ChineesApptizer", 6}}},
-    {"caspian",  2, twoAndOne, 7, 0, {{"AC_FishApptizer", 1}}},
+                               7, 0, "cooking_fryer", "burn_fryer",
+                               {{"AC_IndianMain", 0}, {"AC_IndianApptizer", 4}}},
+    {"sundae",   7, twoAndTwo, 7, 0, "cooking_burner", "burn_burner",
+                               {{"AC_ChickenMain", 1}, {"AC_ChickenAptizer", 4}}},
+    {"ranch",    4, twoAndOne, 7, 1, "cooking_boiler", "burn_oven", {{"AC_ChineesApptizer", 6}}},
+    {"caspian",  2, twoAndOne, 7, 0, "cooking_burner", "burn_burner", {{"AC_FishApptizer", 1}}},
 };
 // clang-format on
 
@@ -132,6 +141,9 @@ TEST_P(EveryKitchen, FoodBurnsAndGoesWithTwoQuickTapsOnly) {
         EXPECT_EQ(looks.size(), 3U);
         EXPECT_TRUE(item->object()->find("Smoke")->isActiveInScene());
         EXPECT_EQ(prefs().getInt(Keys::BurnedDishes), ++burned);
+        EXPECT_EQ(game->audio.timesPlayed(menu().cookingSound), burned);
+        EXPECT_EQ(game->audio.timesPlayed(menu().burnSound), burned);
+        EXPECT_FALSE(game->see("Cooking/Ring"));
 
         const Vec2 spot = lookAt(item->object())->rect.centre();
         game->tapAt(spot);
@@ -198,6 +210,60 @@ TEST_P(EveryKitchen, FastCookAndBurnProofChangeTheTimes) {
     EXPECT_FALSE(game->see("Burning/Ring"));
     EXPECT_NEAR(awaitState(item, State::Burned), 100, 2 * fewFrames);
     EXPECT_FALSE(game->see("Cooking/Shield"));
+}
+
+TEST_P(EveryKitchen, BoostersChosenMidwayReachWhatIsOnTheStove) {
+    openWith({"D"});
+    const auto item = startCooking(courses().back());
+    game->run(0.5f);
+    prefs().setFlag(Keys::isFastCookingSelected);
+    EXPECT_NEAR(awaitState(item, State::Cooked), menu().fastSeconds / 2, fewFrames);
+    game->step(2);
+    EXPECT_EQ(Scene::find(fmt::format("Timer{}_1/Cooking", item->dishID))->isActive(),
+              menu().restaurant == 0);
+
+    game->run(menu().burnSeconds - 1);
+    EXPECT_TRUE(game->see("Burning/Ring"));
+    EXPECT_EQ(game->see("Burning/Warning").has_value(), menu().restaurant != 7);
+    prefs().setFlag(Keys::isBurnResistSelected);
+    game->run(20);
+    EXPECT_EQ(item->state(), State::Cooked);
+    EXPECT_FALSE(game->see("Burning/Ring"));
+}
+
+TEST_P(EveryKitchen, DoubleCreditPaysTwiceForADishAndADrink) {
+    openWith({"MD1,D"}, {{"isDoubleProfitSelected", "true"}});
+    awaitOrder("MD1");
+    make("MD1");
+    game->run(GameData::DrinkPrepTime);
+    press(plate(Course::Main));
+    game->tap("Cup1");
+    EXPECT_EQ(MainGameController::moneyMade, 2 * (priceOf("MD1") + GameData::DrinkProductPrice));
+}
+
+TEST_P(EveryKitchen, CandiesCupcakeAndTimeFreezeWork) {
+    launch();
+    LevelChoice timed = lastLevel(menu().restaurant);
+    const auto& levels = GameData::restaurantAt(GameData::positionOf(timed.restaurant)).levels;
+    while (levels.at(timed.level).StarsData.front().limitType != LimitType::time) --timed.level;
+    play(timed, {{"HighestUnlockedLevel", GameData::totalLevels - 1},
+                 {"CandyCount", 1},
+                 {"CupCakeCount", 1},
+                 {"diamondsCount", 5}});
+    const Ref<CustomerController> customer = awaitSeatedCustomer();
+    game->run(3);
+
+    game->tap("Boosters/Candies");
+    game->tap("FreezeTime");
+    const float patience = customer->patienceShare();
+    game->run(5);
+    EXPECT_EQ(customer->patienceShare(), patience);
+    EXPECT_EQ(game->textOf("Clock/Label"), "Freezed");
+
+    game->run(6);
+    game->tap("Boosters/Cupcake");
+    game->run(0.5f);
+    EXPECT_GT(customer->patienceShare(), patience);
 }
 
 TEST_P(EveryKitchen, AutoServeSendsEachDishOnce) {

@@ -8,6 +8,7 @@
 #include "level/delivery/ComboEffect.h"
 #include "level/delivery/DeliveryHandler.h"
 #include "level/delivery/DeliveryPlateTarget.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -54,7 +55,10 @@ bool Serving::serveSide(CustomerController& customer, Vec2 from) {
 }
 
 bool Serving::send(CustomerController& customer, std::string_view code, Vec2 from) {
-    if (combo->CheckCombo()) comboEffects.at(customer.mySeat)->PlayAnim(combo->comboItemsCount);
+    if (combo->CheckCombo()) {
+        Log::error("combo done");
+        comboEffects.at(customer.mySeat)->PlayAnim(combo->comboItemsCount);
+    }
 
     const Ref<DeliveryPlateTarget> icon = customer.CustomerOrderHolder->claim(code);
     if (!icon) return false;

@@ -2,15 +2,10 @@
 /// of its own: it stands still during a tip while the work goes on.
 #pragma once
 
-#include "engine/Engine.h"
 #include "engine/draw/Image.h"
+#include "stations/Course.h"
 
 namespace skillet {
-
-/// For the parts of a station that only some kitchens have.
-inline void showIfPresent(SceneObject* part, bool shown) {
-    if (part) part->setActive(shown);
-}
 
 struct FillRing {
     Ref<Image> image;
@@ -27,7 +22,7 @@ struct FillRing {
     }
     void showFrame(bool shown) const {
         outline->setActive(shown);
-        showIfPresent(background, shown);
+        Kitchen::show(background, shown);
     }
     void startOver() const {
         image->setFillAmount(0);

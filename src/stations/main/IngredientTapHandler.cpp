@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioController.h"
 #include "engine/content/Picture.h"
+#include "platform/Log.h"
 #include "stations/FoodLooks.h"
 #include "stations/main/IngredientsCookHandler.h"
 #include "stations/main/TipSteps.h"
@@ -56,6 +57,7 @@ void IngredientTapHandler::putOn(PlateTapHandler& plate) {
     const PickUpRules::Plating& plating = rules_.plating[course];
     std::vector<int> ids(plating.ids.begin(), plating.ids.end());
     std::erase(ids, 0);
+    Log::info("isMealReady = True");
     plate.add(ids, plating.after, letterOf(course), platedLook());
     if (rules_.has(PickUpRules::WobblesPlate)) Kitchen::wobble(plate.object());
     leaveStove(Sound::IngCookedTap);

@@ -11,6 +11,7 @@
 #include "level/TargetHandler.h"
 #include "level/TextTutorial.h"
 #include "level/hud/ShowBurnMsg.h"
+#include "platform/Log.h"
 #include "stations/FoodLooks.h"
 #include "stations/main/CookingWareHandler.h"
 #include "stations/main/IngredientTapHandler.h"
@@ -60,7 +61,7 @@ void IngredientsCookHandler::onEnable() {
     Kitchen::loadLook(burnedMat, looks.burned);
     InitiallizeBarImages();
     AudioController::play(rules_.cookingSound, object());
-    Kitchen::show(cookingPartical, true);
+    Kitchen::show(cookingPartical, !FCselected || !rules_.has(CookRules::SteamsWithRing));
 
     const bool heldBack = TextTutorial::isActive() || !Kitchen::takesTaps() || isBurnProofSelected;
     cookingTime = timeToCook();
@@ -102,7 +103,7 @@ void IngredientsCookHandler::onUpdate() {
         AudioController::stop(object());
     } else {
         currentTimer += Time::delta();
-        if (state_ == State::Cooking) RunCookingTimer();
+        RunCookingTimer();
         if (state_ == State::Cooked) RunBurningTimer();
     }
 
@@ -114,7 +115,7 @@ void IngredientsCookHandler::onUpdate() {
 }
 
 void IngredientsCookHandler::RunCookingTimer() {
-    if (FCselected || !timer_) return;
+    if (FCselected || greenShare_ >= 1 || !timer_) return;
     greenShare_ += Time::delta() / cookingTime;
     timer_->showCooking(greenShare_);
 }
@@ -129,9 +130,9 @@ void IngredientsCookHandler::RunBurningTimer() {
 }
 
 void IngredientsCookHandler::becomeCooked() {
+    Log::info("dish cooked");
     state_ = State::Cooked;
     changeLook(cookedMat);
-    if (timer_) timer_->hideCooking();
     if (Anim) Anim->setEnabled(false);
     if (rules_.has(CookRules::HasLid))
         object()->getInParents<CookingWareHandler>()->setLidShut(false);
@@ -147,6 +148,7 @@ void IngredientsCookHandler::becomeCooked() {
 }
 
 void IngredientsCookHandler::burn() {
+    Log::info("dish burned");
     state_ = State::Burned;
     changeLook(burnedMat);
     if (timer_) timer_->hideBurning();

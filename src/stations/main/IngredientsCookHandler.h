@@ -21,7 +21,6 @@ public:
     bool isDishCooked() const { return state_ == State::Cooked || isDishBurned(); }
     bool isDishBurned() const { return state_ == State::Burned; }
     Course course() const { return courseOf(dishID); }
-    float secondsUntilCooked() const { return cookingTime - currentTimer; }
     float secondsUntilBurned() const { return cookingTime + burningTime - currentTimer; }
 
     /// Starts a cycle. Without a `look` the item keeps the one it has.

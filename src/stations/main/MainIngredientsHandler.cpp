@@ -4,6 +4,7 @@
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
 #include "engine/draw/Image.h"
+#include "platform/Log.h"
 #include "stations/FoodLooks.h"
 #include "stations/main/CookingWareHandler.h"
 #include "stations/main/IngredientsCookHandler.h"
@@ -53,6 +54,7 @@ void MainIngredientsHandler::onTap() {
     if (!acceptsTaps()) return;
     AudioController::play(Sound::IngRawTap, object());
     Kitchen::dip(object());
+    Log::error("Place Main Ingredient Part1");
     PlaceIngredient();
 }
 
@@ -60,10 +62,12 @@ void MainIngredientsHandler::PlaceIngredient() {
     const TipSteps::Pair tips = fillsStoves() ? TipSteps::placeRawItem : TipSteps::placeBase;
     if (!rules_.has(SupplyRules::IgnoresTips) && !passTip(tips, course())) return;
     const std::optional<int> index = findFreePlace();
-    if (!index) return;
+    if (!index) return Log::info("the -1 placement id: -1");
+    Log::info("{}the placement id is : {}", fillsStoves() ? "2nd " : "", *index);
 
     prefs().setInt(SharedPreferences::ActiveStoveID, *index);
     Kitchen::bookCapacity(factoryID);
+    Log::error("PLACEMENT ID: {} Max count is : {}", *index, Kitchen::maxCount(factoryID));
     SceneObject& place = *ingPlcmnt.at(*index);
     if (!fillsStoves()) return fillPlate(*place.get<PlateTapHandler>());
     fillStove(place);

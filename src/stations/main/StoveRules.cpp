@@ -53,7 +53,7 @@ constexpr CookRules rows[] = {
                                                                      AdvancesTips |
                                                                      ShieldsDuringTips |
                                                                      NoBurnWarning},
-    {8,  7, CookingFryer,  none,      BurnFryer,  1,    1,    0,     0},
+    {8,  7, CookingFryer,  none,      BurnFryer,  1,    1,    0,     SteamsWithRing},
 };
 } // namespace cooking
 
@@ -88,7 +88,8 @@ void registerStoveComponents(ComponentRegistry& registry) {
             registry.add<MainIngredientsHandler>(name, row);
     }
     for (const CookRules& row : cooking::rows)
-        registry.add<IngredientsCookHandler>(memberName("IngredientsCookHandler", row.restaurant), row);
+        registry.add<IngredientsCookHandler>(memberName("IngredientsCookHandler", row.restaurant),
+                                             row);
     for (const PickUpRules& row : pickUps::rows)
         registry.add<IngredientTapHandler>(memberName("IngredientTapHandler", row.restaurant), row);
     for (const TrashBinRules& row : bins)

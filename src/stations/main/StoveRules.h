@@ -35,7 +35,7 @@ struct CookRules {
     enum Trait : unsigned {
         /// Fast cook also sets the timer to the new cooking time, instead of letting it get there.
         FastCookSetsTimer = 1U << 0,
-        /// The cooking ring keeps running when fast cook is chosen over a cooking item.
+        /// Fast cook chosen over a cooking item lets its ring run out, at the new speed.
         FastCookKeepsRing = 1U << 1,
         AdvancesTips = 1U << 2,
         BurnsDuringTips = 1U << 3,
@@ -44,6 +44,8 @@ struct CookRules {
         NoBurnWarning = 1U << 6,
         /// The lid is shut and the lamp lit only while the item cooks.
         HasLid = 1U << 7,
+        /// The item steams only if its cooking ring runs, which fast cook prevents.
+        SteamsWithRing = 1U << 8,
     };
 
     int restaurant;

@@ -4,6 +4,7 @@
 #include "core/SharedPreferences.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Template.h"
+#include "platform/Log.h"
 #include "stations/Course.h"
 
 #include <algorithm>
@@ -37,7 +38,9 @@ void EnableDressingIngredient::check() const {
 
 void EnableDressingIngredient::onFirstFrame() {
     level = Kitchen::unlockLevel();
-    if (restaurant == GameData::FirstRestaurantIndex) {
+    const bool isFirstRestaurant = restaurant == GameData::FirstRestaurantIndex;
+    Log::error("{}", isFirstRestaurant ? "res 6" : "other res");
+    if (isFirstRestaurant) {
         for (std::size_t i = 0; i < dressings.size(); ++i) {
             if (level < dressingsUnlock[i]) dressings[i]->setActive(false);
         }

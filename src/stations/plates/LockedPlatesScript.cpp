@@ -1,6 +1,7 @@
 #include "stations/plates/LockedPlatesScript.h"
 
 #include "core/SharedPreferences.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -21,6 +22,10 @@ void LockedPlatesScript::onFirstFrame() {
     const auto& keys = SharedPreferences::mainIngredientsMaxCounts.at(rules_.restaurant);
     const int mains = prefs().getInt(keys[0], 1);
     const int entrees = prefs().getInt(keys[1], 1);
+    if (rules_.logsCounts) {
+        Log::error("mainDishServing count error is {}", mains);
+        Log::error("entreeDishServing count error is {}", entrees);
+    }
     if (mains >= 1 && mains <= rules_.highestMainCount)
         uncover(0, std::min(mains + rules_.extraMainPlates, rules_.slots.main));
     if (entrees <= rules_.slots.entree) uncover(rules_.slots.main, entrees);

@@ -12,13 +12,17 @@ namespace {
 constexpr float autoServeDelaySeconds = 0.2f;
 constexpr float punchStrength = 0.1f;
 constexpr float punchSeconds = 0.8f;
-/// Over every station that it passes on its way to the bin.
-constexpr int flyingOrder = 400;
 
 } // namespace
 
-void ModelPlate::AutoServe() {
-    after(Wait::seconds(autoServeDelaySeconds), [this] { PlateTapHandler::AutoServe(); });
+void ModelPlate::describe(Fields& fields) {
+    PlateTapHandler::describe(fields);
+    REQUIRED(carrier);
+}
+
+Routine ModelPlate::AutoServeOne() {
+    AWAIT(Wait::seconds(autoServeDelaySeconds));
+    PlateTapHandler::AutoServe();
 }
 
 std::string ModelPlate::iconName() const {
@@ -40,16 +44,21 @@ void ModelPlate::showDish(const Picture* /*look*/) {
     if (isEmpty()) return;
     const std::string model = kitchenResource(restaurant_, "Ingredients/" + productCode());
     const Ref<SceneObject> dish = Scene::instantiate(content().get<Template>(model), object());
-    Tween::punchScale(dish, Vec2{punchStrength}, punchSeconds);
+    const bool isUndressed = productCode() == letterOf(course());
+    if (isUndressed) Tween::punchScale(dish, Vec2{punchStrength}, punchSeconds);
 }
 
 Routine ModelPlate::showTrashing() {
     const Ref<SceneObject> dish = liftDish();
-    dish->order = flyingOrder;
-    Tween::move(dish, binPosition(), trashFlightSeconds);
+    carrier->setWorldPosition(object()->worldPosition());
+    dish->setParent(carrier, true);
+    Tween::move(carrier, binPosition(), trashFlightSeconds);
     AWAIT(Wait::seconds(trashFlightSeconds));
     AudioController::play(Sound::Trash, object());
+    dish->setActive(false);
     dish->destroy();
+    Tween::kill(carrier);
+    carrier->setWorldPosition(object()->worldPosition());
 }
 
 } // namespace skillet

@@ -21,17 +21,22 @@ public:
         : PlateTapHandler(rules), restaurant_(rules.restaurant) {}
 
     /// After a moment, in which the player sees the dish.
-    void AutoServe() override;
+    void AutoServe() override { start(AutoServeOne()); }
+
+    void describe(Fields& fields) override;
 
 private:
     void showDish(const Picture* look) override;
     Routine showTrashing() override;
     std::string iconName() const override;
 
+    Routine AutoServeOne();
     /// Absent when the plate was empty.
     Ref<SceneObject> liftDish();
 
     int restaurant_;
+    /// Takes a dish to the bin. It is there from the start, which a bin needs in order to track it.
+    Ref<SceneObject> carrier;
 };
 
 } // namespace skillet

@@ -76,8 +76,8 @@ constexpr DressingRules dressings[] = {
 };
 
 constexpr PlateSlotRules plateSlots[] = {
-    // slots  extra  highest count
-    {0, {3, 3}, 0, 4},
+    // slots  extra  highest count, logs
+    {0, {3, 3}, 0, 4, true},
     {1, {3, 3}, 0, 3},
     {2, {3, 3}, 0, 3},
     {4, {3, 3}, 0, 3},

@@ -75,6 +75,7 @@ struct PlateSlotRules {
     int extraMainPlates;
     /// A larger stored count shows nothing.
     int highestMainCount;
+    bool logsCounts = false;
 };
 
 /// Registers every member of the families in this folder.

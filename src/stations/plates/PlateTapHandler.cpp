@@ -7,6 +7,7 @@
 #include "level/MainGameController.h"
 #include "level/customers/CustomerController.h"
 #include "level/delivery/Serving.h"
+#include "platform/Log.h"
 #include "stations/FoodLooks.h"
 #include "stations/main/TipSteps.h"
 
@@ -30,7 +31,7 @@ void PlateTapHandler::onCreate() {
 
 void PlateTapHandler::add(const std::vector<int>& ids, PlateStage stage, std::string_view code,
                           const Picture* look) {
-    ids_.insert(ids_.end(), ids.begin(), ids.end());
+    deliveryItemsContent.insert(deliveryItemsContent.end(), ids.begin(), ids.end());
     stage_ = stage;
     code_ = code;
     showDish(look);
@@ -41,13 +42,14 @@ void PlateTapHandler::showDish(const Picture* look) {
 }
 
 void PlateTapHandler::onTap() {
-    if (!rules_.has(PlateRules::QuietWhenIdle)) AudioController::play(Sound::IngCookedTap, object());
+    if (!rules_.has(PlateRules::QuietWhenIdle))
+        AudioController::play(Sound::IngCookedTap, object());
     if (Kitchen::takesTaps() && !MainGameController::gameIsFinished) PlaceServingPlate();
 }
 
 void PlateTapHandler::PlaceServingPlate() {
     backToRest();
-    if (!readyToServe() || !Serving::hasCustomers()) return;
+    if (!canOffer()) return;
     if (rules_.has(PlateRules::QuietWhenIdle)) AudioController::play(Sound::IngCookedTap, object());
     if (!serve() && trashTaps_.count(*this, DoubleTap::Clock::Real)) MoveToTrash();
 }
@@ -56,20 +58,34 @@ void PlateTapHandler::AutoServe() {
     if (!MainGameController::Instance->AutoServe || MainGameController::gameIsFinished) return;
     if (rules_.has(PlateRules::AutoServeWaits) && !Kitchen::takesTaps()) return;
     backToRest();
-    if (readyToServe()) serve();
+    if (canOffer()) serve();
+}
+
+bool PlateTapHandler::canOffer() const {
+    if (readyToServe() && Serving::hasCustomers()) return true;
+    Log::info("No customer or plate is empty or only 1 part is added to plate");
+    return false;
 }
 
 bool PlateTapHandler::serve() {
     const Ref<CustomerController> customer = Serving::chooseCustomer(code_);
-    if (!customer) return false;
-    if (!rules_.has(PlateRules::KeepsTrashTaps)) trashTaps_.reset();
+    if (!customer) {
+        Log::info("Not delivered to customer");
+        return false;
+    }
+    Log::info("Delivered to customer");
+    if (!rules_.has(PlateRules::KeepsTrashTaps)) trashTaps_.ClearDishTapsData();
+    MoveDishToCustomer(*customer);
+    return true;
+}
+
+void PlateTapHandler::MoveDishToCustomer(CustomerController& customer) {
     countServedDish();
     const std::string icon = iconName();
-    const std::vector<int> ids = ids_;
+    const std::vector<int> ids = deliveryItemsContent;
     // Emptied first, so that nothing which the serve sets off can find the dish again.
     clear();
-    if (Serving::serveDish(*customer, icon, ids, object()->worldPosition())) finishTips();
-    return true;
+    if (Serving::serveDish(customer, icon, ids, object()->worldPosition())) finishTips();
 }
 
 void PlateTapHandler::countServedDish() const {
@@ -82,7 +98,7 @@ void PlateTapHandler::finishTips() const {
     if (!TextTutorial::isActive()) return;
     const int step = TextTutorial::step();
     const std::string completed =
-        std::string(SharedPreferences::isResTutorialCompleted) + std::to_string(rules_.restaurant);
+        SharedPreferences::indexed(SharedPreferences::isResTutorialCompleted, rules_.restaurant);
     if (rules_.has(PlateRules::EndsFirstPlay)) {
         if (step != lastTipOfFirstPlay) return;
         prefs().setFlag(completed);
@@ -93,7 +109,7 @@ void PlateTapHandler::finishTips() const {
     }
     if (step == TipSteps::serve.main) prefs().setFlag(completed);
     if (step == TipSteps::serve.entree)
-        prefs().setFlag(std::string(rules_.tipPrefix) + std::to_string(step));
+        prefs().setFlag(SharedPreferences::indexed(rules_.tipPrefix, step));
     TextTutorial::close();
 }
 
@@ -101,6 +117,7 @@ void PlateTapHandler::MoveToTrash() {
     if (code_.empty()) return;
     if (TextTutorial::isActive() && !rules_.has(PlateRules::TrashesDuringTips)) return;
     Kitchen::countTrashedDish();
+    Log::info("Product thrown in bin.");
     start(showTrashing());
     clear();
 }
@@ -125,7 +142,7 @@ void PlateTapHandler::clear() {
     if (rules_.has(PlateRules::ReleasesBothCourses)) Kitchen::releaseCapacity(EntreeBase);
     stage_ = PlateStage::Empty;
     code_.clear();
-    ids_.clear();
+    deliveryItemsContent.clear();
     showDish(orignalMat);
 }
 

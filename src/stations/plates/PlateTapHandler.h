@@ -7,6 +7,8 @@
 
 namespace skillet {
 
+class CustomerController;
+
 class PlateTapHandler : public Component, public Tappable, public AutoServer {
 public:
     explicit PlateTapHandler(const PlateRules& rules) : rules_(rules) {}
@@ -17,8 +19,6 @@ public:
     bool readyToServe() const { return stage_ == PlateStage::Ready; }
     /// As customers order it: "MD1". Empty until the cooked item is there.
     const std::string& productCode() const { return code_; }
-    /// The ingredient ids, in the order in which they came.
-    const std::vector<int>& deliveryItemsContent() const { return ids_; }
 
     /// Adds ingredients, which give the dish that stage, code and look.
     void add(const std::vector<int>& ids, PlateStage stage, std::string_view code,
@@ -46,8 +46,11 @@ private:
     void onCreate() override;
     void onTap() override;
 
+    /// Whether there is a finished dish, and anybody in the restaurant to offer it to.
+    bool canOffer() const;
     /// False when no seated customer wants the dish.
     bool serve();
+    void MoveDishToCustomer(CustomerController& customer);
     void countServedDish() const;
     void finishTips() const;
     void clear();
@@ -61,7 +64,8 @@ private:
 
     PlateStage stage_ = PlateStage::Empty;
     std::string code_;
-    std::vector<int> ids_;
+    /// The ingredient ids, in the order in which they came.
+    std::vector<int> deliveryItemsContent;
     DoubleTap trashTaps_;
 };
 

@@ -1,37 +1,25 @@
-/// The fixture for the drink and side stations: a shipped kitchen in which every customer orders the
-/// same thing.
+/// The fixture for the drink and side stations: a shipped kitchen in which every customer orders
+/// the same thing.
 #pragma once
 
 #include "core/GameData.h"
 #include "core/SharedPreferences.h"
 #include "harness/Progress.h"
 #include "level/MainGameController.h"
-#include "level/TextTutorial.h"
 #include "level/customers/CustomerController.h"
 #include "level/delivery/Serving.h"
 #include "support/GameTest.h"
+#include "support/StagedTip.h"
 
 #include <algorithm>
 
 namespace skillet {
 
-/// Stands in for a restaurant's tips, and is switched by the test.
-struct StagedTip : TextTutorial {
-    StagedTip(int restaurant, int id) {
-        becomeTutorialOf(restaurant);
-        ShowThisTutorial(id);
-    }
-    void ShowThisTutorial(int id) final {
-        isTutorialActive = true;
-        tutorialID = id;
-    }
-    void DisableAll() final { isTutorialActive = false; }
-};
-
 class CounterTest : public GameTest {
 protected:
     /// The restaurant's last level, with both machines at that upgrade level.
-    void open(int restaurant, const std::string& order, int upgrade = maxUpgradeLevel, int level = -1) {
+    void open(int restaurant, const std::string& order, int upgrade = maxUpgradeLevel,
+              int level = -1) {
         launch();
         const int position = GameData::positionOf(restaurant);
         const int last = GameData::LevelsInRestaurants.at(position) - 1;

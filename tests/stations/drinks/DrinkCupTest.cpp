@@ -8,6 +8,13 @@ Ref<DrinkTapHandler> cup(int number) {
     return Scene::find(fmt::format("Drinks/Cups/Cup{}", number))->get<DrinkTapHandler>();
 }
 
+bool looksFull(int number) {
+    return std::ranges::any_of(std::array{"", "/Ready"}, [&](const char* part) {
+        const auto seen = lookAt(Scene::find(fmt::format("Cups/Cup{}{}", number, part)));
+        return seen && seen->sprite.ends_with("cup_full");
+    });
+}
+
 class DrinkCupTest : public CounterTest, public ::testing::WithParamInterface<int> {
 protected:
     const int restaurant = GetParam();
@@ -28,7 +35,8 @@ TEST_P(DrinkCupTest, FillsIsServedAtItsPriceAndFillsAgain) {
     EXPECT_NEAR(secondsUntilReady(1), GameData::DrinkPrepTime - 1, 0.15);
     const Ref<CustomerController> customer = awaitCustomer("D");
     game->run(0.1f);
-    EXPECT_TRUE(game->see("Cups/Cup1")->sprite.ends_with("cup_full"));
+    EXPECT_TRUE(looksFull(1));
+    EXPECT_TRUE(Scene::find("Cups/Cup1/Ready")->isActive());
     EXPECT_FALSE(Scene::find("Cups/Cup1/Pour")->isActiveInScene());
     EXPECT_FALSE(game->see("Cup1/Timer/Face"));
 
@@ -37,7 +45,8 @@ TEST_P(DrinkCupTest, FillsIsServedAtItsPriceAndFillsAgain) {
     EXPECT_EQ(MainGameController::totalMoneyMade, GameData::DrinkProductPrice);
     game->tap("Cup1");
     EXPECT_EQ(sold(), 1);
-    EXPECT_FALSE(game->see("Cups/Cup1")->sprite.ends_with("cup_full"));
+    EXPECT_FALSE(looksFull(1));
+    EXPECT_FALSE(Scene::find("Cups/Cup1/Ready")->isActive());
     EXPECT_NEAR(secondsUntilReady(1), GameData::DrinkPrepTime, 0.15);
 }
 
@@ -50,6 +59,25 @@ TEST_P(DrinkCupTest, EveryBoughtCupCanBeTappedAndKeepsAnUnwantedDrink) {
         EXPECT_TRUE(cup(number)->isReady());
     }
     EXPECT_FALSE(game->see("Drinks/Lock3"));
+}
+
+TEST_P(DrinkCupTest, PoursWithItsOwnSounds) {
+    open(restaurant, "M", 0);
+    secondsUntilReady(1);
+    EXPECT_EQ(game->audio.timesPlayed("pour_start"), restaurant == 5 ? 0 : 1);
+    EXPECT_EQ(game->audio.timesPlayed("/pour."), isAmong(restaurant, {1, 5, 6}) ? 0 : 1);
+    EXPECT_EQ(game->audio.timesPlayed("coffee_pour"), restaurant == 1 ? 1 : 0);
+    EXPECT_EQ(game->audio.timesPlayed("teapot"), restaurant == 5 ? 1 : 0);
+    EXPECT_EQ(game->audio.timesPlayed("drink_ready"), 1);
+}
+
+TEST_P(DrinkCupTest, IsServedEvenWhenTheBubbleHasNoIconForIt) {
+    open(restaurant, "M", 0);
+    awaitCustomer("M")->customerOrder.emplace_back("D");
+    secondsUntilReady(1);
+    game->tap("Cup1");
+    EXPECT_EQ(sold(), 1);
+    EXPECT_FALSE(cup(1)->isReady());
 }
 
 TEST_P(DrinkCupTest, BoostersShortenARunningFillAndServeIt) {

@@ -143,6 +143,26 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, SideOrderTest,
                          ::testing::ValuesIn(GameData::restaurantUnlockOrder),
                          ::testing::PrintToStringParamName());
 
+using SideStationTest = CounterTest;
+
+TEST_F(SideStationTest, OneLollyMouldStandsOpenUntilFastCookShutsIt) {
+    open(7, "M");
+    game->run(1);
+    EXPECT_TRUE(game->see("Body/Lolly1") && game->see("Body/Cover2"));
+    prefs().setFlag(SharedPreferences::isFastCookingSelected);
+    game->step();
+    EXPECT_FALSE(game->see("Body/Lolly1"));
+}
+
+TEST_F(SideStationTest, TheButterIsPaleUntilThePlayedLevelSellsSides) {
+    const int first = GameData::SideOrderUnlockLevel.at(8);
+    for (const int level : {first - 1, first}) {
+        open(8, "M", 0, level);
+        game->step();
+        EXPECT_EQ(Scene::find("Butter")->get<Sprite>()->color.a == 1, level == first);
+    }
+}
+
 using ItemUnlockerTest = CounterTest;
 
 TEST_F(ItemUnlockerTest, TheSideStationOpensWithTheLevelThatFirstOrdersFromIt) {

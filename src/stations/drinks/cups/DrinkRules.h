@@ -14,7 +14,7 @@ struct DrinkRules {
         Frame,     ///< the first frame, with `drinkFlow`
         Cycle,     ///< the frames 0, 1, 2, 1, 2 ...
         Animation, ///< `drinkFillAnim`, from emptying until ready
-        Queue,     ///< the first frame, with the cup's first two children, one cup at a time
+        Queue,     ///< the first frame, with `drinkFiller`, one cup at a time
     };
 
     /// What must hold, besides a ready drink, for a serve.
@@ -75,7 +75,7 @@ inline constexpr std::array<DrinkRules, 8> all{{
     {"DrinkTapHandler_4", tap,    Animation, 2,     AllThree,    AllThree,    Always,      ServesWhenReady | TipRestartsRing | AnimationEndsLate},
     {"DrinkTapHandler_5", teapot, Frame,     1,     AllThree,    AllThree,    NotDirected, TipRestartsRing},
     {"DrinkTapHandler_6", splash, Animation, 1,     NotDirected, NotDirected, Always,      ServesWhenReady | ResetHidesBG},
-    {"DrinkTapHandler_7", tap,    Cycle,     3,     AllThree,    AllThree,    Always,      ServesWhenReady | TipRestartsRing | PoursOnFixedStep},
+    {"DrinkTapHandler_7", tap,    Cycle,     2,     AllThree,    AllThree,    Always,      ServesWhenReady | TipRestartsRing | PoursOnFixedStep},
     {"DrinkTapHandler_8", tap,    Queue,     1,     AllThree,    AllThree,    Always,      TipRestartsRing | PoursOnFixedStep},
 }};
 // clang-format on

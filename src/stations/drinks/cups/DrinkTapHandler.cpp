@@ -6,6 +6,7 @@
 #include "level/TextTutorial.h"
 #include "level/customers/CustomerController.h"
 #include "level/delivery/Serving.h"
+#include "platform/Log.h"
 
 namespace skillet {
 namespace {
@@ -46,11 +47,15 @@ void DrinkTapHandler::onCreate() {
 void DrinkTapHandler::onFirstFrame() {
     prepTime = fillSeconds();
     if (ParentSprite) ParentSprite->setEnabled(true);
-    showIfPresent(drinkFillAnim, true);
+    Kitchen::show(drinkFillAnim, true);
     PlayGlassFill();
     if (rules.pour != Pour::Queue) startFillLoop();
-    if (rules.has(DrinkRules::FallsSilent))
-        after(Wait::until(isGameOver), [this] { AudioController::stop(object()); });
+    if (rules.has(DrinkRules::FallsSilent)) start(CheckGameFinish());
+}
+
+Routine DrinkTapHandler::CheckGameFinish() {
+    AWAIT(Wait::until(isGameOver));
+    AudioController::stop(object());
 }
 
 float DrinkTapHandler::fillSeconds() const {
@@ -77,18 +82,19 @@ void DrinkTapHandler::onUpdate() {
 void DrinkTapHandler::becomeReady() {
     if (rules.has(DrinkRules::TipRestartsRing) && TextTutorial::isActive()) ResetTimerValues();
     isDrinkReady = true;
+    Log::error("isDrinkReady: True");
     PlaySfx(Sound::DrinkReady);
     fillLoop.stop();
     showReady();
     if (rules.has(DrinkRules::ServesWhenReady)) AutoServe();
-    if (rules.has(DrinkRules::AnimationEndsLate)) showIfPresent(drinkFillAnim, false);
+    if (rules.has(DrinkRules::AnimationEndsLate)) Kitchen::show(drinkFillAnim, false);
     if (rules.has(DrinkRules::FallsSilent)) AudioController::stop(object());
 }
 
 void DrinkTapHandler::showReady() {
-    showIfPresent(drinkFlow, false);
-    if (!rules.has(DrinkRules::AnimationEndsLate)) showIfPresent(drinkFillAnim, false);
-    showIfPresent(steam, true);
+    Kitchen::show(drinkFlow, false);
+    if (!rules.has(DrinkRules::AnimationEndsLate)) Kitchen::show(drinkFillAnim, false);
+    Kitchen::show(steam, true);
     if (rules.readyFrame) sprite->picture = animationSprites[*rules.readyFrame];
     sprite->setEnabled(true);
 }
@@ -112,7 +118,7 @@ void DrinkTapHandler::pourIfDue() {
 
 void DrinkTapHandler::showPour() {
     if (rules.pour == Pour::Animation) return;
-    showIfPresent(drinkFlow, true);
+    Kitchen::show(drinkFlow, true);
     if (rules.pour != Pour::Stream) sprite->picture = animationSprites[animationIndex];
     if (rules.pour == Pour::Cycle) animationIndex = animationIndex == 1 ? 2 : 1;
 }
@@ -131,7 +137,7 @@ void DrinkTapHandler::completeRing() {
 
 void DrinkTapHandler::ResetTimerValues() {
     ring.startOver();
-    if (rules.has(DrinkRules::ResetHidesBG)) showIfPresent(ring.background, false);
+    if (rules.has(DrinkRules::ResetHidesBG)) Kitchen::show(ring.background, false);
     isDrinkCompleted = false;
     isDrinkReady = false;
     currentTimer = 0;
@@ -142,7 +148,7 @@ void DrinkTapHandler::ResetTimerValues() {
 bool DrinkTapHandler::passes(unsigned gate) {
     if ((gate & DrinkRules::NoTip) && TextTutorial::isActive()) return false;
     if ((gate & DrinkRules::LevelRuns) && MainGameController::gameIsFinished) return false;
-    return !(gate & DrinkRules::NotDirected) || MainGameController::Instance->isNewTutFinished;
+    return !(gate & DrinkRules::NotDirected) || Kitchen::takesTaps();
 }
 
 void DrinkTapHandler::onTap() {
@@ -155,37 +161,43 @@ void DrinkTapHandler::AutoServe() {
 }
 
 void DrinkTapHandler::checkCorrectDrinkPlacement() {
-    if (!passes(rules.serveGate) || !Serving::hasCustomers()) return;
+    if (!passes(rules.serveGate)) return;
+    if (!Serving::hasCustomers()) return Log::info("No customer");
     const Ref<CustomerController> customer = Serving::chooseCustomer("D");
     PlaySfx(Sound::IngCookedTap);
-    if (!customer) return;
-    Serving::serveDrink(*customer, object()->worldPosition());
-    refill();
+    if (!customer) return Log::info("Drink not delivered to customer");
+    Log::info("Drink delivered to customer");
+    MoveDrinkToCustomer(*customer);
 }
 
-void DrinkTapHandler::refill() {
+void DrinkTapHandler::MoveDrinkToCustomer(CustomerController& mCustomer) {
+    Serving::serveDrink(mCustomer, object()->worldPosition());
     PlayGlassFill();
     emptyCup();
     ResetTimerValues();
 }
 
 void DrinkTapHandler::emptyCup() {
+    Log::info("emptyCup()");
     sprite->picture = emptyCupSprite;
     // This cup's one picture is the full one, which must not show through the pour.
     if (rules.pour == Pour::Stream) {
         sprite->setEnabled(false);
-        showIfPresent(drinkFlow, true);
+        Kitchen::show(drinkFlow, true);
     }
-    showIfPresent(steam, false);
-    showIfPresent(drinkFillAnim, true);
+    Kitchen::show(steam, false);
+    Kitchen::show(drinkFillAnim, true);
     startFillLoop();
 }
 
 void DrinkTapHandler::PlayGlassFill() {
     if (rules.sounds.start) PlaySfx(*rules.sounds.start);
-    if (!rules.sounds.continuous) return;
-    after(Wait::seconds(rules.sounds.continuousAfter),
-          [this] { PlaySfx(*rules.sounds.continuous); });
+    if (rules.sounds.continuous) start(StartContinusFill());
+}
+
+Routine DrinkTapHandler::StartContinusFill() {
+    AWAIT(Wait::seconds(rules.sounds.continuousAfter));
+    PlaySfx(*rules.sounds.continuous);
 }
 
 void DrinkTapHandler::PlaySfx(Sound name) {

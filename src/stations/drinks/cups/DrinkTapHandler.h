@@ -9,6 +9,8 @@
 
 namespace skillet {
 
+class CustomerController;
+
 class DrinkTapHandler : public Component, public Tappable, public AutoServer {
 public:
     explicit DrinkTapHandler(const DrinkRules& row) : rules(row) {}
@@ -31,7 +33,7 @@ protected:
     virtual float fillSeconds() const;
     virtual void showPour();
     virtual void showReady();
-    virtual void refill();
+    virtual void MoveDrinkToCustomer(CustomerController& mCustomer);
 
     void completeRing();
 
@@ -52,6 +54,8 @@ private:
     Routine FillGlass();
     void pourIfDue();
     void PlayGlassFill();
+    Routine StartContinusFill();
+    Routine CheckGameFinish();
     void PlaySfx(Sound name);
 
     const DrinkRules& rules;

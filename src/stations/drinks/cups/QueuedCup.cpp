@@ -9,8 +9,6 @@ namespace skillet {
 namespace {
 
 constexpr int mostCups = maxUpgradeLevel + 1;
-/// A cup's first children, which show the pour.
-constexpr int fillers = 2;
 
 int cupsInUse() {
     const int level =
@@ -26,7 +24,8 @@ void DrinkAnimationHandler_8::describe(Fields& fields) {
 }
 
 void DrinkAnimationHandler_8::check() const {
-    if (std::ssize(drinks) < mostCups) throw ValueError(fmt::format("drinks needs {} cups", mostCups));
+    if (std::ssize(drinks) < mostCups)
+        throw ValueError(fmt::format("drinks needs {} cups", mostCups));
 }
 
 void DrinkAnimationHandler_8::onEnable() {
@@ -59,36 +58,28 @@ void QueuedCup::describe(Fields& fields) {
     DrinkTapHandler::describe(fields);
     REQUIRED(DrinkID);
     REQUIRED(dAH);
-}
-
-void QueuedCup::check() const {
-    DrinkTapHandler::check();
-    if (object()->childCount() < fillers) throw ValueError("the first two children show the pour");
+    REQUIRED(drinkFiller);
 }
 
 float QueuedCup::fillSeconds() const {
     return DrinkTapHandler::fillSeconds() / static_cast<float>(cupsInUse());
 }
 
-void QueuedCup::showFillers(bool shown) const {
-    for (int filler = 0; filler < fillers; ++filler) object()->child(filler)->setActive(shown);
-}
-
 void QueuedCup::showPour() {
     DrinkTapHandler::showPour();
-    showFillers(true);
+    drinkFiller->setActive(true);
 }
 
 void QueuedCup::showReady() {
     DrinkTapHandler::showReady();
-    showFillers(false);
+    drinkFiller->setActive(false);
     // The ring stops with the turn, so one that lagged behind would stay on the full cup.
     if (!TextTutorial::isActive()) completeRing();
     goAnimate = false;
 }
 
-void QueuedCup::refill() {
-    DrinkTapHandler::refill();
+void QueuedCup::MoveDrinkToCustomer(CustomerController& mCustomer) {
+    DrinkTapHandler::MoveDrinkToCustomer(mCustomer);
     dAH->Animate(DrinkID);
 }
 

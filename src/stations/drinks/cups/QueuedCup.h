@@ -36,19 +36,18 @@ public:
     void giveTurn() { goAnimate = true; }
 
     void describe(Fields& fields) override;
-    void check() const override;
 
 private:
     float fillSeconds() const override;
     void showPour() override;
     void showReady() override;
-    void refill() override;
-
-    void showFillers(bool shown) const;
+    void MoveDrinkToCustomer(CustomerController& mCustomer) override;
 
     /// The cup's index among those of its dispenser.
     int DrinkID = 0;
     Ref<DrinkAnimationHandler_8> dAH;
+    /// The stream and its splash, shown during the cup's turn.
+    Ref<SceneObject> drinkFiller;
 
     bool goAnimate = false;
 };

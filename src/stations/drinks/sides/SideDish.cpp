@@ -5,6 +5,7 @@
 #include "level/MainGameController.h"
 #include "level/customers/CustomerController.h"
 #include "level/delivery/Serving.h"
+#include "platform/Log.h"
 
 namespace skillet {
 
@@ -22,9 +23,15 @@ void SideDish::AutoServe() {
 
 void SideDish::checkCorrectOrderPlacement() {
     AudioController::play(Sound::IngCookedTap, object());
+    if (!Serving::hasCustomers()) return Log::info("No customer");
     const Ref<CustomerController> customer = Serving::chooseCustomer("S");
-    if (!customer) return;
-    Serving::serveSide(*customer, object()->worldPosition());
+    if (!customer) return Log::info("Side Order not delivered to customer");
+    Log::info("Side Order delivered to customer");
+    MoveSideOrderToCustomer(*customer);
+}
+
+void SideDish::MoveSideOrderToCustomer(CustomerController& customer) {
+    Serving::serveSide(customer, object()->worldPosition());
 
     MainGameController::SideOrderInfo& capacity = MainGameController::sideOrderInfo.front();
     --capacity.CurrentCount;

@@ -8,6 +8,8 @@
 
 namespace skillet {
 
+class CustomerController;
+
 class SideDish : public Component, public Tappable, public AutoServer {
 public:
     virtual bool isServeable() const = 0;
@@ -22,6 +24,7 @@ private:
     virtual void vacate() = 0;
 
     void checkCorrectOrderPlacement();
+    void MoveSideOrderToCustomer(CustomerController& customer);
 };
 
 } // namespace skillet

@@ -5,6 +5,7 @@
 #include "frontend/levels/NewLevelPopup.h"
 #include "level/MainGameController.h"
 #include "level/generator/DataAutoGeneration.h"
+#include "platform/Log.h"
 #include "stations/main/TipSteps.h"
 
 namespace skillet {
@@ -34,7 +35,12 @@ void SideOrderHandler::check() const {
 void SideOrderHandler::onFirstFrame() {
     cookingTime = rules.ownSeconds > 0 ? rules.ownSeconds : GameData::SidePreprTime;
     setUp();
-    showIfPresent(CookingPartical, false);
+    Kitchen::show(CookingPartical, false);
+    ResetTimerValues();
+}
+
+void SideOrderHandler::ResetTimerValues() {
+    canStartTimer = false;
     ring.startOver();
     ring.showFrame(false);
 }
@@ -72,6 +78,7 @@ void SideOrderHandler::onTouchEnd() {
 
 void SideOrderHandler::act() {
     if (!takesBatch()) return;
+    Log::error("Side dish is clicked");
     if (!rules.tipKey.empty() && TextTutorial::isActive()) {
         if (TextTutorial::step() != TipSteps::sideOrder) return;
         prefs().setFlag(SharedPreferences::indexed(rules.tipKey, TipSteps::sideOrder));
@@ -93,7 +100,7 @@ void SideOrderHandler::PlaceSideOrder() {
     didUserPlaceSideOrder = true;
     canStartTimer = true;
     currentTimer = 0;
-    showIfPresent(CookingPartical, true);
+    Kitchen::show(CookingPartical, true);
     AudioController::play(rules.cooking, object());
     if (rules.has(SideCookerRules::PunchesItself))
         Tween::punchScale(object(), Vec2{punchStrength}, punchSeconds);
@@ -115,15 +122,18 @@ void SideOrderHandler::runBatch() {
     currentTimer += Time::delta();
     if (currentTimer < cookingTime) return;
     didUserPlaceSideOrder = false;
-    showIfPresent(CookingPartical, false);
+    Kitchen::show(CookingPartical, false);
     AudioController::play(Sound::OvenReady, object());
     finishBatch();
 }
 
 void SideOrderHandler::RunSideOrderTimer() {
-    if (!canStartTimer || TextTutorial::isActive()) return;
-    if (!fastCookingEnabled) ring.advance(cookingTime);
-    if (!fastCookingEnabled && !ring.isFull()) return;
+    if (TextTutorial::isActive()) return;
+    if (!fastCookingEnabled) {
+        if (!canStartTimer) return;
+        ring.advance(cookingTime);
+        if (!ring.isFull()) return;
+    }
     canStartTimer = false;
     ring.showFrame(false);
     ring.image->setFillAmount(0);

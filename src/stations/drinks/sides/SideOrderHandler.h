@@ -45,6 +45,7 @@ private:
     void act();
     void PlaceSideOrder();
     void runBatch();
+    void ResetTimerValues();
     void RunSideOrderTimer();
 
     FillRing ring;
