@@ -11,6 +11,7 @@
 #include "level/popups/WinPopup.h"
 #include "services/challenges/ChallengeKinds.h"
 #include "services/challenges/DailyChallengeSystem.h"
+#include "tutorials/map/MapTips.h"
 
 namespace skillet {
 namespace {
@@ -78,6 +79,14 @@ TEST_F(LevelPopupsTest, OnlyTheMapFollowsAWinWhileSomethingWaitsThere) {
     EXPECT_TRUE(GetCanReturn(14)) << "keys are missing";
     prefs().setInt(Keys::Keys, GameData::totalLevels);
     EXPECT_TRUE(GetCanReturn(GameData::totalLevels - 1));
+    for (const BoosterTip& tip : boosterTips()) {
+        prefs().setFlag(Keys::TutLevelScreen[tip.id], false);
+        EXPECT_TRUE(GetCanReturn(tip.globalLevel - 1)) << "the gift of tip " << tip.id;
+        prefs().setFlag(Keys::TutLevelScreen[tip.id]);
+    }
+    prefs().setFlag(Keys::HasGameEnded);
+    EXPECT_TRUE(GetCanReturn(5)) << "the last key came from a replay";
+    prefs().setFlag(Keys::EndGamePopupDisplayed);
 
     prefs().setFlag(Keys::TutLevelScreen[5], false);
     endLevel(true);
@@ -123,14 +132,14 @@ TEST_F(LevelPopupsTest, WinOpensTheLeaderboardsAndTheUpgradesAndStartsTheNextLev
 }
 
 TEST_F(LevelPopupsTest, OnlyTheFirstKeyIsExplained) {
-open({}, {6, 0, 0});
-endLevel(true);
-game->tap("WinPopup/KeyHint");
-EXPECT_FALSE(game->see("WinPopup/KeyHint"));
+    open({}, {6, 0, 0});
+    endLevel(true);
+    game->tap("WinPopup/KeyHint");
+    EXPECT_FALSE(game->see("WinPopup/KeyHint"));
 
-open({}, {6, 1, 0});
-endLevel(true);
-EXPECT_FALSE(game->see("WinPopup/KeyHint"));
+    open({}, {6, 1, 0});
+    endLevel(true);
+    EXPECT_FALSE(game->see("WinPopup/KeyHint"));
 }
 
 TEST_F(LevelPopupsTest, TheKeyThatCompletesARecipeAnnouncesIt) {
@@ -141,6 +150,23 @@ TEST_F(LevelPopupsTest, TheKeyThatCompletesARecipeAnnouncesIt) {
     game->tap("RecipeUnlock/Close");
     game->tap("WinPopup/Map");
     EXPECT_TRUE(game->runUntilScene("LevelsLayer"));
+}
+
+TEST_F(LevelPopupsTest, ARecipeAndTheRatingWaitTheirTurnBehindTheNextLevel) {
+    open({}, {6, 6, 0});
+    prefs().setInt(Keys::Keys, RecipeData::keysPerRecipe - 1);
+    prefs().setFlag(Keys::RateUs, false);
+    MainGameController::totalMoneyMade = TargetHandler::coins;
+    MainGameController::gameIsFinished = true;
+    game->tap("WinPopup/Continue");
+    game->run(4);
+    ASSERT_TRUE(game->canTap("LevelPopup/Start"));
+
+    game->tap("LevelPopup/Close");
+    game->run(2);
+    EXPECT_FALSE(game->see("RecipeUnlock/BG"));
+    game->tap("RateUs/Later");
+    game->tap("RecipeUnlock/Close");
 }
 
 TEST_F(LevelPopupsTest, ALossOffersVideosForCoinsAndGemsAndTheUpgrades) {

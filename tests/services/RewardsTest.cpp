@@ -80,6 +80,7 @@ TEST_F(ClaimTest, EachStandardVideoMayBeFollowedByOneForTwiceAsMuch) {
 
 TEST_F(NewDayTest, TheReturnerAndTheCalendarLeadToTheLatestRestaurant) {
     openMap({{"newday", 1}, {"CanGiveReturnerReward", "true"}, {"CanReciveDailyReward", "true"}});
+    EXPECT_FALSE(game->canTap("RightButtons/Shop")) << "it would end up under the popups";
     game->tap("ReturnerRewardPopup/OK");
     EXPECT_EQ(minutesOfUnlimitedLives(), 30);
     game->tap("DailyRewardPopup/Close");

@@ -1,6 +1,6 @@
+#include "core/GameTimeManager.h"
 #include "support/MapTest.h"
 #include "tutorials/map/TutorialLevelScreen.h"
-#include "core/GameTimeManager.h"
 
 namespace skillet {
 namespace {
@@ -80,18 +80,27 @@ TEST_P(MapTipsTest, ExplainLivesAndKeys) {
     EXPECT_EQ(game->textOf("LevelPopup/Title"), "Level: 11");
 }
 
+TEST_P(MapTipsTest, TheTipAboutLivesWaitsForAWelcomeGift) {
+    PreferenceEntries saved = unseen({13, 14});
+    saved.insert(saved.end(), {{"canShowLifeTutorial", "true"}, {"gifted2", 0}});
+    open({.level = 3}, saved);
+    game->run(2);
+    press("WelcomeGift2/Claim");
+    follow(MapTip::LifeLost, "TopBar/Lives");
+    follow(MapTip::NoLives, "TopBar/Lives");
+    press("Level4/Button");
+}
+
 TEST_P(MapTipsTest, GiveAndSelectANewBoosterOnceAndThenExplainTheTarget) {
-    open({.level = 9}, unseen({3, 4, 5, 6, 7, 27}));
+    open({.level = 9}, unseen({4, 5, 6, 7, 27}));
     press("Land/Bakery");
     press("Level10/Button");
     follow(MapTip::AutoServe, "BoosterPanel/AutoServe");
     EXPECT_TRUE(prefs().isSet("isAutoServeSelected"));
+    follow(MapTip::NoBurn, "LevelPopup/BG/Goal");
     press("LevelPopup/Close");
-    TutorialLevelScreen::markDone(MapTip::CoinsTarget);
     press("Level10/Button");
     EXPECT_EQ(prefs().getInt("AutoServe"), 1);
-    TutorialLevelScreen::Instance->ShowThisTutorial(MapTip::NoBurn);
-    follow(MapTip::NoBurn, "LevelPopup/BG/Goal");
     EXPECT_TRUE(game->canTap("LevelPopup/Start"));
 }
 
@@ -143,11 +152,14 @@ TEST_P(MapTipsTest, NoTipAboutTheMapBreaksIntoAnOpenLevelPopup) {
 }
 
 TEST_P(MapTipsTest, TheUpgradeLessonLetsAPennilessPlayerGo) {
-    open({.level = 3}, unseen({19, 20, 22, 28, 29}, {{"isUpgradeTutCompleted", "false"}, {"KitchenUpgradeMB0", 0}, {"KitchenUpgradeMP0", 0}}));
+    open({.level = 3}, unseen({19, 20, 22, 28, 29}, {{"isUpgradeTutCompleted", "false"},
+                                                     {"KitchenUpgradeMB0", 0},
+                                                     {"KitchenUpgradeMP0", 0}}));
     press("Land/Bakery");
     press("Level4/Button");
-    for (int tip = 0; tip < 5 && TutorialLevelScreen::isTutorialActive; ++tip) press("TipSpotlight/Hole");
-    
+    for (int tip = 0; tip < 5 && TutorialLevelScreen::isTutorialActive; ++tip)
+        press("TipSpotlight/Hole");
+
     press("NotEnough/Close");
     press("ItemInfo/Close");
     press("KitchenUpgrades/Header/Close");

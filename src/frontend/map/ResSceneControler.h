@@ -50,6 +50,8 @@ public:
     bool ReturnerRewardShow();
     /// Explains the keys for that restaurant, or congratulates a player who has them all.
     void showKeysInfo(int resNumber);
+    /// A welcome gift, a new restaurant or the game's ending has yet to be acknowledged.
+    bool isAnnouncing() const;
     void PlayClaimAudio();
     /// Asks for a review a moment from now.
     void nativeRate();

@@ -43,6 +43,10 @@ int winsOf(int level) {
     return LevelProgress::state(GameData::FirstRestaurantIndex, level);
 }
 
+bool isEndingDue() {
+    return prefs().isSet(Pref::HasGameEnded) && !prefs().isSet(Pref::EndGamePopupDisplayed);
+}
+
 bool isBackFromLevelWithNoTipDue() {
     return !prefs().isSet(Pref::FromMainMenu) && prefs().isSet(Pref::FirstTimeOnLevelScreen) &&
            std::ranges::none_of(tipsOnArrival, [](Pref::Key flag) { return prefs().isSet(flag); });
@@ -78,6 +82,11 @@ void ResSceneControler::offerWelcomeGifts() {
         welcomeGift2->setActive(true);
 }
 
+bool ResSceneControler::isAnnouncing() const {
+    return welcomeGift->isActive() || welcomeGift2->isActive() ||
+           prefs().isSet(Pref::NewResUnlocked) || isEndingDue();
+}
+
 void ResSceneControler::openRestaurants() {
     lUR = LevelProgress::latestRestaurant();
     lURIndex = GameData::positionOf(lUR);
@@ -96,7 +105,7 @@ void ResSceneControler::openRestaurants() {
 void ResSceneControler::openFirstPopup() {
     if (prefs().isSet(Pref::NewResUnlocked)) {
         madelInfoPopup->setActive(true);
-    } else if (prefs().isSet(Pref::HasGameEnded) && !prefs().isSet(Pref::EndGamePopupDisplayed)) {
+    } else if (isEndingDue()) {
         Log::info("Congratz! you finished the game.");
         Scene::instantiate(congratsPopup, canvas);
     } else if (isBackFromLevelWithNoTipDue() && !ShowAchievementTutorial()) {
@@ -115,9 +124,14 @@ void ResSceneControler::reopenLevelList() {
 
 bool ResSceneControler::ShowAchievementTutorial() {
     TutorialLevelScreen& tips = *TutorialLevelScreen::Instance;
-    if (TutorialLevelScreen::isTutorialActive || tips.ShoingChallengeTut || prefs().getInt(Pref::LastWonLevel) == 1) return false;
+    if (TutorialLevelScreen::isTutorialActive || tips.ShoingChallengeTut ||
+        prefs().getInt(Pref::LastWonLevel) == 1)
+        return false;
     Log::info("entered 1st logic for the achivement tutorial");
-    if (AchievementPopup::CollectableAchievements <= 0 || prefs().isSet(Pref::AchievementTutorial) || winsOf(achievementTipLevel) < achievementTipWins) return false;
+    if (AchievementPopup::CollectableAchievements <= 0 ||
+        prefs().isSet(Pref::AchievementTutorial) ||
+        winsOf(achievementTipLevel) < achievementTipWins)
+        return false;
     Log::info("Finaly Can Go to achivement Tut logic");
     tips.ShowThisTutorial(MapTip::Achievement);
     return TutorialLevelScreen::isAchievTutorialActive;

@@ -24,11 +24,13 @@ constexpr Errand errands[] = {
     {4, Keys::CanShowChallengeTut, true, true},
     {5, Keys::TutLevelScreen[5]},
     {8, Keys::TutLevelScreen[27]},
-    {13, Keys::TutLevelScreen[16]},
+    {11, Keys::TutLevelScreen[4]},
+    {12, Keys::TutLevelScreen[6]},
+    {13, Keys::TutLevelScreen[18]},
     {15, Keys::TutLevelScreen[7]},
     {22, Keys::TutLevelScreen[17]},
     {24, Keys::TutLevelScreen[6]},
-    {34, Keys::TutLevelScreen[18]},
+    {34, Keys::TutLevelScreen[16]},
 };
 
 } // namespace
@@ -38,6 +40,8 @@ bool GetCanReturn(int wonLevel) {
     if (wonLevel == 0 || prefs().isSet(Keys::NewResUnlocked) ||
         prefs().isSet(Keys::CanShowFirstMedalMissingTutorial) ||
         prefs().isSet(Keys::canShowMedalTutorial))
+        return true;
+    if (prefs().isSet(Keys::HasGameEnded) && !prefs().isSet(Keys::EndGamePopupDisplayed))
         return true;
 
     const int levelsSoFar = GameData::LevelsNumByRes.at(GameData::positionOfGlobalLevel(wonLevel));

@@ -3,8 +3,8 @@
 
 namespace skillet {
 
-/// True while a tutorial or a new restaurant waits on the map, or when no level is open after this
-/// global one.
+/// True while a tutorial, a new restaurant or the game's ending waits on the map, or when no level
+/// is open after this global one.
 bool GetCanReturn(int wonLevel);
 
 } // namespace skillet

@@ -5,18 +5,20 @@
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
 #include "engine/animation/Animator.h"
+#include "engine/draw/Stage.h"
 #include "engine/draw/Text.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/map/ResSceneControler.h"
 #include "frontend/recipes/RecipeSystem.h"
+#include "frontend/title/GameStartController.h"
 #include "frontend/widgets/PopupReferences.h"
 #include "level/MainGameController.h"
 #include "level/popups/MapErrands.h"
 #include "platform/GameServices.h"
 #include "services/ads/AdsHandler.h"
-#include "frontend/title/GameStartController.h"
 
 #include <algorithm>
 
@@ -193,15 +195,27 @@ void WinPopup::OnChalk() {
 
 void WinPopup::ShowNewRecipePopup() {
     if (!MainGameController::isMedalCollected) return;
-    after(Wait::realSeconds(secondsBeforeRecipe), [] {
-        if (RecipeSystem::instance && !LoadingScript::isLeavingScene())
-            RecipeSystem::instance->ShowRecipyUnlockPopup();
+    after(Wait::realSeconds(secondsBeforeRecipe), [this] {
+        whenInFront([] {
+            if (RecipeSystem::instance) RecipeSystem::instance->ShowRecipyUnlockPopup();
+        });
     });
 }
 
 void WinPopup::showRating() {
     Log::error("mgc ru is {}", spelled(level().Rateus));
-    if (level().Rateus) Scene::instantiate(PopupReferences::instance->RateUsPopup, level().canvas);
+    if (!level().Rateus) return;
+    whenInFront([] { Scene::instantiate(PopupReferences::instance->RateUsPopup, level().canvas); });
+}
+
+void WinPopup::whenInFront(std::function<void()> announce) {
+    const auto isInFront = [this] {
+        const SceneObject* button = continueLabel->object()->parent();
+        const PointerTarget* touched = PointerRouter::targetAt(
+            Stage::current(), Screen::worldToScreen(button->worldPosition()));
+        return touched && touched->object() == button && !LoadingScript::isLeavingScene();
+    };
+    after(Wait::until(isInFront), std::move(announce));
 }
 
 } // namespace skillet

@@ -45,6 +45,9 @@ private:
     Routine SetStarsEarned();
     void SetRewardsCount();
     void closeWayForward();
+    /// Waits until nothing covers this popup, so that an announcement neither lands on another nor
+    /// follows a player who has gone on into the next level.
+    void whenInFront(std::function<void()> announce);
 
     Ref<Animator> animator;
     Ref<Text> levelNumber;

@@ -34,7 +34,8 @@ void InitialScreensController::onFirstFrame() {
 
 Routine InitialScreensController::beginAfterTutorial() {
     AWAIT(Wait::until(noTipShows));
-    AWAIT(Wait::seconds(pauseSeconds));
+    // Whatever the player opened now would end up under the day's popups.
+    if (prefs().getInt(unlockedKey) == 1) AWAIT(pause());
     AWAIT(Wait::until(noTipShows));
     OpenPopups();
 }

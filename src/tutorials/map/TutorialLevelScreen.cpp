@@ -78,6 +78,8 @@ void TutorialLevelScreen::onDestroy() {
 
 Routine TutorialLevelScreen::greet() {
     AWAIT(Wait::endOfFrame());
+    while (ResSceneControler::Instance->isAnnouncing() || LoadingScript::isLeavingScene())
+        AWAIT(Wait::nextFrame());
     if (!prefs().isSet(Pref::FirstTimeOnLevelScreen) &&
         prefs().isSet(Pref::canShowWelcomeMessage)) {
         prefs().setFlag(Pref::FirstTimeOnLevelScreen);
@@ -155,7 +157,8 @@ void TutorialLevelScreen::onChalkButton() {
 
 void TutorialLevelScreen::onTutorialImageButton() {
     // These two are there to make the player find the control itself.
-    if (!FinishedTyping || tutorialID == MapTip::OpenUpgrades || tutorialID == MapTip::FirstItem) return;
+    if (!FinishedTyping || tutorialID == MapTip::OpenUpgrades || tutorialID == MapTip::FirstItem)
+        return;
     if (tutorialID == MapTip::FirstUpgrade) {
         DisableAll();
     } else {

@@ -89,6 +89,8 @@ void TutorialLevelScreen::act(const MapTip& tip) {
     case AutoServe:
         mLevelPopup->object()->getInChildren<BoostersControl>()->SelectBooster(
             boosterTips()[boosterIndexOf(tip)].panelName);
+        // The same level may bring a new target, which has to be known before it is played.
+        ShowLevelSelectTut();
         break;
     case Achievement:
         prefs().setFlag(Pref::AchievementTutorial);
@@ -116,7 +118,8 @@ void TutorialLevelScreen::actOnUpgradeTip(int id) {
     case FirstUpgrade:
         press(*upgradeBtnObj);
         // An offer that stays open could not be paid for, and neither could a second one.
-        if (upgradeBtnObj->getInParents<PopupOpenClose>()->isClosing()) ShowThisTutorial(SecondItem);
+        if (upgradeBtnObj->getInParents<PopupOpenClose>()->isClosing())
+            ShowThisTutorial(SecondItem);
         finishUpgradeLesson();
         break;
     case SecondItem:

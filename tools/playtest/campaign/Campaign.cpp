@@ -42,6 +42,7 @@ public:
                    options_.size.y, Ledger::heading());
         try {
             while (!sit()) takeBreak();
+            if (!options_.keys) Ledger::checkTipsWereMet();
         } catch (const std::exception& error) {
             reportFailure(error.what());
             return false;

@@ -5,6 +5,8 @@
 #include "level/MainGameController.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 
+#include <algorithm>
+
 namespace skillet {
 namespace {
 
@@ -91,14 +93,19 @@ std::string Ledger::line(int position) const {
 }
 
 std::string Ledger::summary() const {
-    std::string text = fmt::format("{} keys in {:.1f} hours of play.", Belongings::now().keys,
-                                   seconds_ / secondsPerHour);
+    return fmt::format("{} keys in {:.1f} hours of play", Belongings::now().keys,
+                       seconds_ / secondsPerHour);
+}
+
+void Ledger::checkTipsWereMet() {
+    using enum MapTip::Id;
+    // Whether these come depends on how the player plays, and the first is never marked as done.
+    constexpr std::array uncertain{ReplayForKey, LifeLost, NoLives, KeysNeeded, Achievement};
     for (int id = 0; id < std::ssize(Keys::TutLevelScreen); ++id) {
         const MapTip* tip = MapTip::find(id);
-        if (tip && id != MapTip::ReplayForKey && !TutorialLevelScreen::isDone(id))
-            text += fmt::format("\nNever met on the map: {}", tip->message);
+        if (tip && std::ranges::count(uncertain, tip->id) == 0 && !TutorialLevelScreen::isDone(id))
+            throw std::runtime_error(fmt::format("this tip never came: {}", tip->message));
     }
-    return text;
 }
 
 } // namespace skillet

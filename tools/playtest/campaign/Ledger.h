@@ -47,6 +47,8 @@ public:
     /// To be called once the result popup is open.
     void endLevel(bool won);
     void bookPurchase(const Belongings& before, int price);
+    /// For the end of the game.
+    static void checkTipsWereMet();
 
     static std::string heading();
     std::string line(int position) const;

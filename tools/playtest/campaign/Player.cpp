@@ -5,11 +5,14 @@
 #include "frontend/levels/LevelProgress.h"
 #include "level/MainGameController.h"
 #include "tutorials/Spotlight.h"
+#include "tutorials/map/TutorialLevelScreen.h"
 
 namespace skillet {
 namespace {
 
 constexpr float secondsToRead = 1;
+/// Long enough for food to burn.
+constexpr float secondsOfDaydream = 14;
 constexpr int cookingStepsPerLook = 8;
 constexpr int mostSecondsWithNothingToDo = 40;
 constexpr int mostSecondsWithoutResult = 900;
@@ -18,19 +21,24 @@ constexpr int mostPlaysWithoutWin = 25;
 // Chances, as one in so many.
 constexpr int slowLevelChance = 12;
 constexpr int badEveningChance = 60;
+/// At each look in the kitchen.
+constexpr int daydreamChance = 1000;
 constexpr int replayAtOnceChance = 2;
 constexpr int keepsGameOpenChance = 3;
 
 /// More than the lives, so that it ends by itself only while they are unlimited.
 constexpr int playsOfBadEvening = GameData::maxLives + 2;
 
-/// What a hand's overlay says, or else where it points.
+/// What a hand's overlay says, or stands for where the hand speaks for itself.
 std::string tipAbout(const SceneObject& thing) {
     for (const auto& light : Scene::findComponents<Spotlight>()) {
         const Ref<Text> message = light->object()->getInChildren<Text>();
         if (light->hand->isActiveInScene() && !message->text.empty()) return message->text;
     }
-    return fmt::format("{} at {}", thing.path(), thing.position.x);
+    const MapTip* tip = TutorialLevelScreen::isTutorialActive
+                            ? MapTip::find(TutorialLevelScreen::tutorialID)
+                            : nullptr;
+    return tip ? std::string(tip->message) : thing.path();
 }
 
 } // namespace
@@ -107,6 +115,10 @@ bool Player::cook() {
         return false;
     }
     if (isPaused && useMenus()) return true;
+    if (!isPaused && goal_ > 0 && oneIn(daydreamChance)) {
+        game_.run(secondsOfDaydream);
+        return true;
+    }
     for (int i = 0; i < cookingStepsPerLook && !cook_->isOver(); ++i) {
         cook_->step();
         // Whatever stops the game is read before the autoplayer can wave it away.

@@ -1,7 +1,7 @@
 /// Somebody who plays the whole game. It taps where the game points, cooks with the autoplayer's
 /// hands, takes what is given, buys the purchase plan with coins and works towards the next key. It
-/// watches no video, spends no gems, and has slow levels and bad evenings. It reads the game's
-/// state but changes it only by touch, and throws `std::runtime_error` when it cannot go on.
+/// watches no video, spends no gems, and has slow levels, daydreams and bad evenings. It reads the
+/// game's state but changes it only by touch, and throws `std::runtime_error` when it cannot go on.
 #pragma once
 
 #include "autoplayer/Autoplayer.h"
