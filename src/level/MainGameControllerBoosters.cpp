@@ -16,7 +16,8 @@ constexpr float secondsOfRefill = 1;
 constexpr float secondsOfRainAfterRefill = 2;
 
 void setRain(const CustomerController& customer, bool raining) {
-    if (FallingCandyMain* rain = customer.object()->get<FallingCandyMain>()) rain->setEnabled(raining);
+    if (FallingCandyMain* rain = customer.object()->get<FallingCandyMain>())
+        rain->setEnabled(raining);
 }
 
 } // namespace
@@ -41,7 +42,8 @@ void MainGameController::FreezeCustomerPatience() {
 }
 
 Routine MainGameController::UnFreezeCustomerPatience() {
-    if (!prefs().isSet(Keys::isPatienceFreezed)) AWAIT(Wait::seconds(GameData::NoOfSecondsToFreezeCustomerPatience));
+    if (!prefs().isSet(Keys::isPatienceFreezed))
+        AWAIT(Wait::seconds(GameData::NoOfSecondsToFreezeCustomerPatience));
     prefs().setFlag(Keys::isCandiesSelected, false);
     for (const auto& model : customers) model->get<CustomerController>()->isPatiencePause = false;
     DisableCustomersCandies();
@@ -98,16 +100,22 @@ Routine MainGameController::UnFreezeTimer() {
 void MainGameController::endTimedBoosters() {
     if (timeFreeze.isRunning()) prefs().setFlag(Keys::isTimerStopped, false);
     timeFreeze.stop();
-    for (const Keys::Key key : {Keys::isPatienceFilled, Keys::isCandiesSelected, Keys::isCupCakeSelected})
+    for (const Keys::Key key :
+         {Keys::isPatienceFilled, Keys::isCandiesSelected, Keys::isCupCakeSelected})
         prefs().setFlag(key, false);
 }
 
-void MainGameController::OpenStore() { Scene::instantiate(store, canvas); }
+void MainGameController::OpenStore() {
+    // The upgrade screen hides the level's canvas, and would hide a shop on it too.
+    const bool isUpgrading = UpgradeKitchenPopup && UpgradeKitchenPopup->isActive();
+    Scene::instantiate(store, isUpgrading ? UpgradeKitchenPopup->parent() : canvas);
+}
 
 void MainGameController::switchAutoServe(bool on) {
     AutoServe = on;
     // As many sweeps as there are models: one sweep serves each station only once.
-    for (std::size_t sweep = 0; sweep < customers.size(); ++sweep) CustomerController::AutoServeCheck();
+    for (std::size_t sweep = 0; sweep < customers.size(); ++sweep)
+        CustomerController::AutoServeCheck();
 }
 
 } // namespace skillet

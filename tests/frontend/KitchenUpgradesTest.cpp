@@ -146,6 +146,14 @@ TEST_F(UpgradesInAKitchenTest, ThePopupOfTheNextLevelSellsAndComesBack) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(UpgradesInAKitchenTest, TheShopOpensInFrontOfThemForAPlayerWhoIsShort) {
+    play({6, 5}, {{"coinsCount", 0}, {"diamondsCount", 0}});
+    finish();
+    for (const char* button : {"GameOverPopup/Upgrade", "Tiles/M", "ItemInfo/Upgrade",
+                               "NotEnough/OK", "Store/Close", "ItemInfo/Close"})
+        game->tap(button);
+}
+
 TEST_F(KitchenUpgradesTest, OnlyTheLastPurchaseCompletesTheKitchen) {
     openAt({.level = 13}, 5000);
     setEveryUpgrade(0, 2);

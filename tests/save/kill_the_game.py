@@ -72,14 +72,17 @@ def damage(folder):
 def abuse(build, seed):
     random.seed(seed)
     flushed = backed_up = [0, 0, 0]
-    start_seconds = 0
+    start_seconds, is_damaged = 0, False
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
         for kill in range(KILLS_PER_FOLDER + 1):
             fate = random.choice(["play"] * 4 + ["start", "start", "full", "damage"])
             if kill in (0, KILLS_PER_FOLDER):
                 fate = "play"
+            if fate == "full" and is_damaged:
+                fate = "play"  # With no room to set a damaged save aside, the game declines to start.
             if fate == "damage":
+                is_damaged = True
                 damage(folder)
                 flushed = backed_up
             started = time.monotonic()
@@ -90,7 +93,7 @@ def abuse(build, seed):
                 continue
             try:
                 found = game.read()
-                start_seconds = time.monotonic() - started
+                start_seconds, is_damaged = time.monotonic() - started, False
                 assert all(now >= then for now, then in zip(found, flushed)), f"{flushed} became {found}"
                 flushed = found
                 if fate != "full":

@@ -7,6 +7,7 @@
 #include "frontend/widgets/PopupOpenClose.h"
 #include "harness/Simulation.h"
 #include "level/MainGameController.h"
+#include "services/shop/StoreManager.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 
 #include <algorithm>
@@ -121,6 +122,8 @@ std::string Watchman::disorder() const {
         if (Time::scale() > 0 && MainGameController::Instance && MainGameController::isInPlay())
             return "the level runs on behind " + name;
     }
+    if (StoreManager::Instance && StoreManager::Instance->isRunning() && !game_.see("Store/BG"))
+        return "the shop is open but cannot be seen";
     if (ResSceneControler::Instance && !TutorialLevelScreen::isTutorialActive &&
         !Scene::find("OptionsMenu")->isActive())
         return "the map's buttons are gone";
