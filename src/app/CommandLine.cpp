@@ -18,7 +18,8 @@ Vec2 parseScreenSize(std::string_view text) {
     } catch (const ValueError&) {
         // Reported below, with the form that is expected.
     }
-    throw std::invalid_argument(fmt::format("--size {}: expected WxH, each from {} to {}", text, shortestSide, longestSide));
+    throw std::invalid_argument(fmt::format("--size {}: expected WxH, each from {} to {}", text,
+                                            shortestSide, longestSide));
 }
 
 } // namespace skillet

@@ -29,7 +29,8 @@ const ComponentRegistry& gameComponents() {
 std::string defaultContentFolder() {
     // The build puts a link to it beside the programs.
     namespace fs = std::filesystem;
-    return fs::weakly_canonical(fs::read_symlink("/proc/self/exe").parent_path() / "content").string();
+    return fs::weakly_canonical(fs::read_symlink("/proc/self/exe").parent_path() / "content")
+        .string();
 }
 
 } // namespace skillet

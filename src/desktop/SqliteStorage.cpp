@@ -29,7 +29,8 @@ std::vector<Database::Row> query(const std::string& file, const char* sql) {
         std::error_code absent;
         const bool hasJournal = fs::file_size(file + "-wal", absent) > 0 && !absent;
         if (error.isDamage) throw;
-        return Database(file, hasJournal ? Database::Access::Unshared : Database::Access::Snapshot).run(sql);
+        return Database(file, hasJournal ? Database::Access::Unshared : Database::Access::Snapshot)
+            .run(sql);
     }
 }
 
@@ -128,6 +129,9 @@ Database& SqliteStorage::writer() {
     if (writer_) return *writer_;
     constexpr const char* createTable = "CREATE TABLE entries(key TEXT PRIMARY KEY, value)";
     if (!isThere(file_)) {
+        // A journal that has outlived its database would be replayed into the new one.
+        std::error_code absent;
+        for (const char* ending : {"-wal", "-shm"}) fs::remove(file_ + ending, absent);
         // The file appears with its table or not at all, so one without it is always damaged.
         Database empty(":memory:", Database::Access::Write);
         empty.run(createTable);

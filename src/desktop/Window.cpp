@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +19,12 @@ constexpr PixelSize smallestSize{320, 180};
 constexpr int longestWaitMilliseconds = 250;
 /// The old frame stays up for this long at most, rather than show one with pictures missing.
 constexpr Uint64 longestHoldMilliseconds = 400;
+
+/// Closing the terminal that started the game must not lose what has not been saved yet.
+void quitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
+}
 
 /// SDL's video, for as long as this lives. SDL also turns SIGINT and SIGTERM into its quit event.
 struct Video {
@@ -36,6 +43,7 @@ struct Video {
                 SDL_GetError()));
         }
         SDL_StopTextInput();
+        quitOnHangUp();
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;

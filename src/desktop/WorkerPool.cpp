@@ -17,10 +17,10 @@ void WorkerPool::add(std::function<void()> job) {
     wake_.notify_one();
     while (threads_.size() < size_) {
         threads_.emplace_back([this](const std::stop_token& stop) {
- work(stop);
- // SDL keeps an error text per thread, and frees it unasked only for threads of its own.
- SDL_TLSCleanup();
- });
+            work(stop);
+            // SDL keeps an error text per thread, and frees it unasked only for threads of its own.
+            SDL_TLSCleanup();
+        });
     }
 }
 

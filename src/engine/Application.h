@@ -28,7 +28,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Replaces the running scene at once. Like `frame`, it throws `ContentError` on broken content.
+    /// Replaces the running scene at once. Like `frame`, it throws `ContentError` on broken
+    /// content.
     void openScene(std::string_view name);
 
     /// Queues an event for the next frame.

@@ -58,10 +58,6 @@ Vec2 Screen::size() {
 Rect Screen::visibleWorld() {
     return Camera::currentView().world;
 }
-Vec2 Screen::viewportToWorld(Vec2 point) {
-    const Rect world = visibleWorld();
-    return world.min + world.size() * point;
-}
 Vec2 Screen::worldToScreen(Vec2 point) {
     return Camera::currentView().toScreen().apply(point);
 }

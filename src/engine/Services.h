@@ -55,8 +55,6 @@ public:
     static Vec2 size();
     /// The part of the world that is on screen.
     static Rect visibleWorld();
-    /// (0, 0) is the bottom left corner of the view and (1, 1) the top right one.
-    static Vec2 viewportToWorld(Vec2 point);
     /// To pixels from the top left corner, as in a pointer event.
     static Vec2 worldToScreen(Vec2 point);
     /// Writes this frame, once it is drawn, as a PNG file of that name into the data folder.

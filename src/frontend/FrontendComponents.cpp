@@ -37,7 +37,6 @@
 #include "frontend/upgrades/ItemUnlocker.h"
 #include "frontend/upgrades/KitchenUpgradeController.h"
 #include "frontend/upgrades/KitchenUpgradeItem.h"
-#include "frontend/upgrades/ItemUnlocker.h"
 #include "frontend/widgets/Counters.h"
 #include "frontend/widgets/Decorations.h"
 #include "frontend/widgets/Fleeting.h"

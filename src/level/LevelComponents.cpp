@@ -1,12 +1,6 @@
 #include "level/LevelComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
-#include "level/popups/SaveMeMessagePopup.h"
-#include "level/popups/OutOfCustomers.h"
-#include "level/popups/MoreTimePopup.h"
-#include "level/popups/GameOverPopup.h"
-#include "level/popups/ChallengeProgress.h"
-#include "level/popups/WinPopup.h"
 #include "level/MainGameController.h"
 #include "level/PauseManager.h"
 #include "level/TargetHandler.h"
@@ -27,6 +21,12 @@
 #include "level/generator/DataAutoGeneration.h"
 #include "level/hud/ShowBurnMsg.h"
 #include "level/hud/TopBar.h"
+#include "level/popups/ChallengeProgress.h"
+#include "level/popups/GameOverPopup.h"
+#include "level/popups/MoreTimePopup.h"
+#include "level/popups/OutOfCustomers.h"
+#include "level/popups/SaveMeMessagePopup.h"
+#include "level/popups/WinPopup.h"
 
 namespace skillet {
 

@@ -29,8 +29,8 @@ DateTime DateTime::of(int year, int month, int day, int hour, int minute, int se
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const int fields = std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d", &year,
-                                   &month, &day, &hour, &minute, &second);
+    const int fields = std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d",
+                                   &year, &month, &day, &hour, &minute, &second);
     const bool valid = (fields == 3 || fields >= 5) && year >= 1 &&
                        calendarDay(year, month, day).ok() && within(hour, 0, 23) &&
                        within(minute, 0, 59) && within(second, 0, 59);

@@ -20,7 +20,9 @@ struct Rect {
     Vec2 size() const { return max - min; }
     Vec2 centre() const { return (min + max) / 2.f; }
     bool isEmpty() const { return max.x <= min.x || max.y <= min.y; }
-    bool contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
     Rect intersection(const Rect& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }

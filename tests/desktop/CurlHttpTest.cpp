@@ -21,7 +21,8 @@ protected:
         return *response;
     }
     std::string redirect(const std::string& path, const std::string& target) {
-        return server.route(path, {.status = 302, .headers = {{"Location", target}, {"X-Hop", "1"}}});
+        return server.route(path,
+                            {.status = 302, .headers = {{"Location", target}, {"X-Hop", "1"}}});
     }
 
     LoopbackServer server;
@@ -50,7 +51,8 @@ TEST_F(CurlHttpTest, FailsOnBadStatusesAddressesAndRedirects) {
 
 TEST_F(CurlHttpTest, BoundsAnAnswerWhetherOrNotItTellsItsLength) {
     for (const bool chunked : {false, true}) {
-        const std::string url = server.route("/", {.body = std::string(1000, 'x'), .chunked = chunked});
+        const std::string url =
+            server.route("/", {.body = std::string(1000, 'x'), .chunked = chunked});
         EXPECT_EQ(fetch({.url = url, .maxBytes = 1000}).error, "");
         EXPECT_THAT(fetch({.url = url, .maxBytes = 999}).error, HasSubstr("too long"));
     }

@@ -36,12 +36,29 @@ protected:
     const std::string file = folder / "preferences.db";
 };
 
+TEST_F(SqliteStorageTest, TheJournalOfADeletedGameDoesNotReachTheNextOne) {
+    std::string journal;
+    {
+        Start start(folder);
+        start.preferences.setInt("coins", 5);
+        start.preferences.flush();
+        journal = readFile(file + "-wal").value();
+    }
+    std::filesystem::remove(file);
+    replaceFile(file + "-wal", journal);
+    EXPECT_EQ(savedCoins(), -1);
+}
+
 TEST_F(SqliteStorageTest, KeepsTypesAndSkipsWhatNoPreferenceCanHold) {
-    const PreferenceEntries entries{{"int", -7}, {"real", 2.f}, {"digits", "12"}, {"empty", ""},
+    const PreferenceEntries entries{{"int", -7},
+                                    {"real", 2.f},
+                                    {"digits", "12"},
+                                    {"empty", ""},
                                     {"o'dd", std::string("é\0x", 4)}};
     ASSERT_TRUE(SqliteStorage(folder.path()).save(entries, false));
     Database(file, Database::Access::Write)
-        .run("INSERT INTO entries VALUES('blob', x'00'), ('none', NULL), ('huge', 1 << 40), (NULL, 1)");
+        .run("INSERT INTO entries VALUES('blob', x'00'), ('none', NULL), ('huge', 1 << 40), (NULL, "
+             "1)");
 
     SqliteStorage storage(folder.path());
     EXPECT_THAT(storage.load(), testing::UnorderedElementsAreArray(entries));
@@ -52,7 +69,8 @@ TEST_F(SqliteStorageTest, KeepsTypesAndSkipsWhatNoPreferenceCanHold) {
 TEST_F(SqliteStorageTest, RefusesASecondCopyUntilTheFirstHasGone) {
     {
         const Start first(folder);
-        EXPECT_THAT([&] { Start{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+        EXPECT_THAT([&] { Start{folder}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(Start{folder});
 }
@@ -127,7 +145,8 @@ TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush)
             for (Start start(folder);;) {
                 const int coins = start.preferences.increment("coins");
                 start.preferences.setInt("twin", coins);
-                if (!start.preferences.flush() || write(channel[1], &coins, sizeof coins) < 0) _exit(1);
+                if (!start.preferences.flush() || write(channel[1], &coins, sizeof coins) < 0)
+                    _exit(1);
             }
         }
         close(channel[1]);
@@ -136,7 +155,8 @@ TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush)
         usleep(round * 700);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        while (read(channel[0], &flushed, sizeof flushed) > 0) {}
+        while (read(channel[0], &flushed, sizeof flushed) > 0) {
+        }
         close(channel[0]);
 
         const Start after(folder);

@@ -52,7 +52,8 @@ TEST_F(PointerTest, AnchorsAndThePlayAreaHoldOnEveryShapeOfScreen) {
         journal();
         const Rect edge = game->see("Edge")->rect;
         EXPECT_NEAR(edge.size().x, edge.size().y, 0.1f) << "cropped or stretched at " << size.x;
-        const Vec2 corner = Screen::worldToScreen(Screen::viewportToWorld({0, 1}));
+        const Rect view = Screen::visibleWorld();
+        const Vec2 corner = Screen::worldToScreen({view.min.x, view.max.y});
         game->tapAt(corner + 5.f);
         game->tapAt(edge.centre());
         EXPECT_EQ(journal(), "Corner:click Edge:tap") << size.x;

@@ -1,3 +1,5 @@
+#include "engine/content/Picture.h"
+#include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +102,8 @@ TEST_F(SceneTest, TemplatesTakeParametersOverridesAndExtraObjects) {
 TEST_F(SceneTest, BrokenContentIsReportedWithFileLineAndValue) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(<object name="A"</object>)", "broken XML"},
+        {R"(</scene><object/><scene>)", "<object> stands after the end"},
+        {R"(<object>Probe number="1"/></object>)", R"(stray text Probe number="1")"},
         {R"(<object><Prove/></object>)", "<Prove>"},
         {R"(<object colour="red"/>)", R"(colour="red")"},
         {R"(<object position="1 up"/>)", R"(position="1 up")"},
@@ -116,6 +120,31 @@ TEST_F(SceneTest, BrokenContentIsReportedWithFileLineAndValue) {
         EXPECT_THAT([&] { open("\n\n" + objects); },
                     ::testing::ThrowsMessage<ContentError>(
                         AllOf(HasSubstr("Main.xml:3: "), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(SceneTest, AHalfWrittenPictureAndEndlessNestingAreBrokenContent) {
+    write("art/half.svg", "<svg width='9' height='9'>\n<path d='M0 0");
+    EXPECT_THAT([&] { open(R"(<object><Sprite picture="half"/></object>)"); },
+                ::testing::ThrowsMessage<ContentError>(HasSubstr("half.svg:2: broken XML")));
+    std::string nested;
+    for (const char* tag : {"<object>", "</object>"}) {
+        for (int depth = 0; depth < 100'000; ++depth) nested += tag;
+    }
+    startAfresh();
+    EXPECT_THROW(open(nested), ContentError);
+}
+
+TEST_F(SceneTest, AMissingFileThatCodeAsksForEndsTheGame) {
+    write("data/resources/names.xml",
+          "<resources>\n<resource name='Pan' path='no/pan'/></resources>");
+    open(R"(<object name="A"><Probe/></object>)");
+    for (const auto& [name, complaint] :
+         {std::pair{"Pan", R"(names.xml:2: path="no/pan")"}, std::pair{"pot", "art/pot.svg"}}) {
+        Tween::custom(probe("A"), 0, [name](float) { content().get<Picture>(name); });
+        EXPECT_THAT([&] { game->step(); },
+                    ::testing::ThrowsMessage<ContentError>(HasSubstr(complaint)));
+        Tween::kill(Scene::find("A"));
     }
 }
 

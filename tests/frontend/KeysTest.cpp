@@ -54,7 +54,8 @@ TEST_F(KeysTest, FindLeadsToTheFirstMissingKeyWhoseLevelCountsAsAReplay) {
 }
 
 TEST_F(KeysTest, NoStaleLevelListStaysBehindThePopup) {
-    openMap({.restaurant = 1, .level = 3}, {{"isKeyCollected16", "false"}, {"Keys", 17}, {"diamondsCount", 10}});
+    openMap({.restaurant = 1, .level = 3},
+            {{"isKeyCollected16", "false"}, {"Keys", 17}, {"diamondsCount", 10}});
     ResSceneControler::Instance->SelectRestaurant(6, false);
     press("TopBar/Keys");
     press("KeysPopup/Main");

@@ -158,7 +158,8 @@ TEST_F(LivesTest, LeavingWithLivesMissingSchedulesANotice) {
 TEST_F(LivesTest, TheNoticeIsAlsoScheduledFromAKitchen) {
     enterLevel(launch({.saved = {{"Lauched", 1}, {"Lifes", 2}}}), {.level = 2});
     game->away(1);
-    EXPECT_EQ(platform().notifications.status(LifeNotification::id), Notifications::Status::Scheduled);
+    EXPECT_EQ(platform().notifications.status(LifeNotification::id),
+              Notifications::Status::Scheduled);
 }
 
 TEST_F(LivesTest, LeavingALevelCostsALifeAndStayingDoesNot) {

@@ -1,11 +1,11 @@
 #include "support/MapTest.h"
 
 #include "core/GameTimeManager.h"
+#include "frontend/keys/MedilManger.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/widgets/Countdown.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
-#include "frontend/keys/MedilManger.h"
 #include "services/challenges/DailyChallengeSystem.h"
 
 namespace skillet {

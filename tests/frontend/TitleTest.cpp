@@ -21,7 +21,8 @@ protected:
         EXPECT_TRUE(prefs().isSet("isTimerStopped"));
         EXPECT_EQ(MainGameController::Limit, GameData::limit);
         for (const std::string& order : GameData::customersOrder) {
-            EXPECT_EQ(order.find_first_of("234"), std::string::npos) << "a later topping in " << order;
+            EXPECT_EQ(order.find_first_of("234"), std::string::npos)
+                << "a later topping in " << order;
         }
     }
     void openStory() {
@@ -73,11 +74,13 @@ TEST_F(TitleTest, SwipesAreReportedAndTurnThePlatterUntilItCoastsToRest) {
     game->run(1.5f);
     std::vector<SwipeDirection> swipes;
     int longPresses = 0;
-    SwipeManager::instance->onSwipe.emplace_back([&](SwipeAction swipe) { swipes.push_back(swipe.direction); });
+    SwipeManager::instance->onSwipe.emplace_back(
+        [&](SwipeAction swipe) { swipes.push_back(swipe.direction); });
     SwipeManager::instance->onLongPress.emplace_back([&](SwipeAction) { ++longPresses; });
     constexpr Vec2 from{700, 300};
 
-    for (const Vec2 way : {Vec2{99, 0}, {100, 0}, {0, -150}, {0, 150}, {-150, 150}}) game->drag(from, from + way);
+    for (const Vec2 way : {Vec2{99, 0}, {100, 0}, {0, -150}, {0, 150}, {-150, 150}})
+        game->drag(from, from + way);
     using enum SwipeDirection;
     EXPECT_EQ(swipes, (std::vector{Right, UpLeft, None, DownLeft}));
 

@@ -1,7 +1,7 @@
 #include "engine/draw/Text.h"
+#include "frontend/boosters/BoostersControl.h"
 #include "frontend/lives/InitScript.h"
 #include "frontend/widgets/Decorations.h"
-#include "frontend/boosters/BoostersControl.h"
 #include "support/EngineTest.h"
 #include "support/LevelTest.h"
 
@@ -87,7 +87,8 @@ TEST_F(WidgetsTest, ALifeCounterShowsTheLivesAsTheyWereWhenItAppeared) {
 using SideBoostersTest = LevelTest;
 
 TEST_F(SideBoostersTest, TheirCountersStandForTheBoostersUsedDuringPlay) {
-    play({.restaurant = 1, .level = 20}, {{"BurnProofCount", 1}, {"FastCookCount", 2}, {"CandyCount", 3}, {"CupCakeCount", 4}});
+    play({.restaurant = 1, .level = 20},
+         {{"BurnProofCount", 1}, {"FastCookCount", 2}, {"CandyCount", 3}, {"CupCakeCount", 4}});
     // The pause panel's counters are created when it first opens.
     Scene::find("PausePopup")->getInChildren<BoostersControl>()->object()->name = "SideBoosters";
     game->tap("Pause");

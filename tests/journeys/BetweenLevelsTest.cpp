@@ -18,9 +18,10 @@ constexpr int lastLevel = GameData::LevelsInRestaurants[0] - 1;
 
 class BetweenLevelsTest : public MapTest {
 protected:
-    static int keyAtStar(int level) { return GameData::restaurant(bakery).levels.at(level).KeyAtStar; }
+    static int keyAtStar(int level) {
+        return GameData::restaurant(bakery).levels.at(level).KeyAtStar;
+    }
     static int keys() { return prefs().getInt(Keys::Keys); }
-    
 
     void awaitScene(std::string_view scene) {
         ASSERT_TRUE(game->runUntilScene(scene)) << scene;
@@ -60,7 +61,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(winAndReturn());
             EXPECT_EQ(keys(), wins < keyAtStar(level) ? before : before + 1);
         }
-        EXPECT_EQ(game->textOf("TopBar/Keys/Label"), fmt::format("{}/{}", before + 1, lastLevel + 1));
+        EXPECT_EQ(game->textOf("TopBar/Keys/Label"),
+                  fmt::format("{}/{}", before + 1, lastLevel + 1));
     }
 
     void buyAStoveAndUseABooster(int level) {

@@ -78,13 +78,13 @@ TEST_F(CustomerTest, ServedCustomerPaysForEachItemLikesAndLeavesCoins) {
 }
 
 TEST_F(CustomerTest, ADishThatWasOrderedOnceIsPaidOnceAndItsMarkerFliesToTheTarget) {
-open({"M,D"});
-GameData::MainTarget = "dishes";
-const auto customer = serve("M");
-EXPECT_FALSE(customer->ReceiveOrder({1}));
-EXPECT_TRUE(game->runUntil([&] { return game->see("DishMarker").has_value(); }, 2));
-game->run(1);
-EXPECT_FALSE(game->see("DishMarker"));
+    open({"M,D"});
+    GameData::MainTarget = "dishes";
+    const auto customer = serve("M");
+    EXPECT_FALSE(customer->ReceiveOrder({1}));
+    EXPECT_TRUE(game->runUntil([&] { return game->see("DishMarker").has_value(); }, 2));
+    game->run(1);
+    EXPECT_FALSE(game->see("DishMarker"));
 }
 
 TEST_F(CustomerTest, WhoeverCameFirstIsServedFirstAndEachItemTakesItsOwnIcon) {

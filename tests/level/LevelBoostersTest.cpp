@@ -32,7 +32,7 @@ TEST_F(LevelBoostersTest, CandiesRainAndHoldPatienceForTenSeconds) {
     EXPECT_TRUE(Scene::findWithTag("Candy"));
     EXPECT_EQ(game->textOf("Candies/Count"), "1");
     EXPECT_TRUE(game->see("Boosters/Freeze/Ring"));
-EXPECT_EQ(prefs().getInt("AC_candyBWin"), 1);
+    EXPECT_EQ(prefs().getInt("AC_candyBWin"), 1);
 
     game->run(1.5f);
     EXPECT_LT(customer->currentCustomerPatience, patience);
@@ -54,20 +54,20 @@ TEST_F(LevelBoostersTest, TheCupcakeComesBackAfterAnEmptyRoomAndRefillsPatience)
 }
 
 TEST_F(LevelBoostersTest, AutoServeChosenInThePauseServesOnResumingAndShowsItsIcon) {
-play(coinsInTime, {{"HighestUnlockedLevel", GameData::ASUnlockLevel}, {"AutoServe", 1}});
-GameData::customersOrder.front() = "D";
-awaitSeatedCustomer();
-game->run(10);
-game->tap("TopBar/Pause");
-game->tap("PausePopup/AutoServe/Select");
-EXPECT_EQ(prefs().getInt("SoldDishes"), 0);
-game->tap("PausePopup/Resume");
-game->run(1);
-EXPECT_EQ(prefs().getInt("SoldDishes"), 1);
+    play(coinsInTime, {{"HighestUnlockedLevel", GameData::ASUnlockLevel}, {"AutoServe", 1}});
+    GameData::customersOrder.front() = "D";
+    awaitSeatedCustomer();
+    game->run(10);
+    game->tap("TopBar/Pause");
+    game->tap("PausePopup/AutoServe/Select");
+    EXPECT_EQ(prefs().getInt("SoldDishes"), 0);
+    game->tap("PausePopup/Resume");
+    game->run(1);
+    EXPECT_EQ(prefs().getInt("SoldDishes"), 1);
 
-play(coinsInTime, {{"isAutoServeSelected", "true"}});
-game->run(1);
-EXPECT_TRUE(game->see("InUse/auto_serve"));
+    play(coinsInTime, {{"isAutoServeSelected", "true"}});
+    game->run(1);
+    EXPECT_TRUE(game->see("InUse/auto_serve"));
 }
 
 TEST_F(LevelBoostersTest, EachTimeFreezeStopsTheClockForItsFullTimeAndAddsAsMuch) {

@@ -64,13 +64,13 @@ TEST_F(LevelFlowTest, TheClockTicksOnceAndStopsAtOneSecondToOfferMoreTime) {
 }
 
 TEST_F(LevelFlowTest, ATutorialsPauseHoldsTheClockAndGrantsFifteenSeconds) {
-play(coinsInTime);
-game->run(0.5f);
-level().PauseTimeDuringTutorial();
-game->run(5);
-MainGameController::StopTimeAndPatience(false);
-game->step();
-EXPECT_EQ(game->textOf("Clock/Label"), std::to_string(GameData::limit + 15));
+    play(coinsInTime);
+    game->run(0.5f);
+    level().PauseTimeDuringTutorial();
+    game->run(5);
+    MainGameController::StopTimeAndPatience(false);
+    game->step();
+    EXPECT_EQ(game->textOf("Clock/Label"), std::to_string(GameData::limit + 15));
 }
 
 TEST_F(LevelFlowTest, AMetTargetLetsTheClockRunOutWhileCustomersWait) {

@@ -18,7 +18,8 @@ TEST_F(LevelResultTest, EachOfThreeWinsPaysMoreGemsAndTheKeyComesOnce) {
         int threeStars;
     };
     const int gems = prefs().getInt("diamondsCount");
-    for (const AfterWin expected : {AfterWin{1, 10, 0, 0}, {3, 11, 1, 0}, {6, 11, 1, 1}, {6, 11, 1, 1}}) {
+    for (const AfterWin expected :
+         {AfterWin{1, 10, 0, 0}, {3, 11, 1, 0}, {6, 11, 1, 1}, {6, 11, 1, 1}}) {
         const int coins = prefs().getInt("coinsCount");
         win();
         EXPECT_EQ(prefs().getInt("coinsCount"), coins + TargetHandler::coins);
@@ -50,7 +51,8 @@ TEST_F(LevelResultTest, ALossCostsOneLifeAndTheBoostersAndPaysNothing) {
 TEST_F(LevelResultTest, APendingComboBonusWinsTheLevelAndIsPaidOnce) {
     play(coinsInTime, {{"coinsCount", 0}});
     MainGameController::totalMoneyMade = TargetHandler::coins - 5;
-    for (int serve = 0; serve < Combo::shortestSeries; ++serve) Scene::findComponent<Combo>()->CheckCombo();
+    for (int serve = 0; serve < Combo::shortestSeries; ++serve)
+        Scene::findComponent<Combo>()->CheckCombo();
     finish();
     game->run(5);
     EXPECT_TRUE(level().gameWinPopup);
@@ -79,7 +81,8 @@ TEST_F(LevelResultTest, AMissingKeyKeepsTheNextRestaurantShut) {
 }
 
 TEST_F(LevelResultTest, TheLastLevelsHaveNoLeaderboardAndTheLastKeyEndsTheGame) {
-    for (const auto& [choice, boards] : {std::pair{LevelChoice{4, 14}, 1U}, {LevelChoice{2, 24, 2}, 0U}}) {
+    for (const auto& [choice, boards] :
+         {std::pair{LevelChoice{4, 14}, 1U}, {LevelChoice{2, 24, 2}, 0U}}) {
         play(choice);
         GameTimeManager::instance->isGameCentreLoggedIn = true;
         game->run(1);
@@ -90,7 +93,8 @@ TEST_F(LevelResultTest, TheLastLevelsHaveNoLeaderboardAndTheLastKeyEndsTheGame) 
 }
 
 TEST_F(LevelResultTest, EveryFifthFinishedLevelAsksForARating) {
-    for (const auto& [finished, interval, asks] : {std::tuple{9, 5, true}, {10, 5, false}, {9, 0, false}, {10, -1, true}}) {
+    for (const auto& [finished, interval, asks] :
+         {std::tuple{9, 5, true}, {10, 5, false}, {9, 0, false}, {10, -1, true}}) {
         play(coinsInTime, {{"GameOverCounter", finished}, {"RateCounter", interval}});
         win();
         game->run(1.1f);

@@ -17,7 +17,8 @@ TEST(DateTime, ReadsShortFormsAndRefusesImpossibleDates) {
     EXPECT_EQ(DateTime::parse("2025-03-04 05:06:07"), DateTime::of(2025, 3, 4, 5, 6, 7));
     EXPECT_EQ(DateTime::parse("2025-03-04 05:06"), DateTime::of(2025, 3, 4, 5, 6));
     EXPECT_EQ(DateTime::parse("2025-03-04"), DateTime::of(2025, 3, 4));
-    for (const char* text : {"", "soon", "2025-02-29", "2025-13-01", "0000-01-01", "2025-03-04 24:00", "2025-03-04 05"}) {
+    for (const char* text : {"", "soon", "2025-02-29", "2025-13-01", "0000-01-01",
+                             "2025-03-04 24:00", "2025-03-04 05"}) {
         EXPECT_EQ(DateTime::parse(text), std::nullopt) << text;
     }
 }

@@ -40,7 +40,8 @@ TEST_F(ChallengesTest, ProgressCountsFromAcceptanceAndTheLastAcceptClosesThePopu
     openDay(5);
     prefs().setInt("C_DishesServed", 500);
     game->tap("Challenge1/Accept");
-    EXPECT_EQ(game->textOf("Challenge1/Progress/Label"), "0/" + std::to_string(prefs().getInt("CAN_Dishes")));
+    EXPECT_EQ(game->textOf("Challenge1/Progress/Label"),
+              "0/" + std::to_string(prefs().getInt("CAN_Dishes")));
     EXPECT_FALSE(game->canTap("Challenge1/Collect"));
     game->tap("Challenge2/Accept");
     game->run(1);
@@ -51,7 +52,8 @@ TEST_F(ChallengesTest, ProgressCountsFromAcceptanceAndTheLastAcceptClosesThePopu
 
 TEST_F(ChallengesTest, ARewardIsPaidOnceEvenWhenTheDayIsLookedUpAgain) {
     openDay(5);
-    for (const char* row : {"Challenge1/Accept", "Challenge2/Accept", "Challenge3/Accept"}) game->tap(row);
+    for (const char* row : {"Challenge1/Accept", "Challenge2/Accept", "Challenge3/Accept"})
+        game->tap(row);
     game->run(1);
     prefs().setInt("C_Likes", 40);
     const int before = boosters();
@@ -124,7 +126,8 @@ TEST_F(ChallengesTest, UnlimitedLivesAddUpAndRunOut) {
 }
 
 TEST(ChallengeRewardTest, ReadsItsPartsAndLeavesOutTheGemsOfThreeAfterAWin) {
-    EXPECT_EQ(Reward::parse("1_life|5_gems+0.5_life+3_keys+2x_booster", 1), (Reward{.gems = 5, .hours = 0.5}));
+    EXPECT_EQ(Reward::parse("1_life|5_gems+0.5_life+3_keys+2x_booster", 1),
+              (Reward{.gems = 5, .hours = 0.5}));
     EXPECT_EQ(Reward::parse("1_life", 1), Reward{});
     EXPECT_EQ(ChallengeDay::numbered(3).rewardAfterWin(0), (Reward{.boosters = 2, .hours = 2}));
     EXPECT_EQ(ChallengeDay::numbered(6).rewardAfterWin(0), (Reward{.gems = 10, .hours = 1}));

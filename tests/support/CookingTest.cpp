@@ -78,7 +78,8 @@ void CookingTest::make(const std::string& dish) {
 }
 
 void CookingTest::awaitOrder(const std::string& dish) {
-    EXPECT_TRUE(game->runUntil([&] { return Serving::chooseCustomer(dish) != nullptr; }, 60)) << dish;
+    EXPECT_TRUE(game->runUntil([&] { return Serving::chooseCustomer(dish) != nullptr; }, 60))
+        << dish;
 }
 
 } // namespace skillet

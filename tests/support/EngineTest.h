@@ -39,7 +39,7 @@ protected:
     /// Content is cached by folder, so a test that changes a file needs a new one.
     void startAfresh() { folder_ = std::make_unique<TemporaryDirectory>(); }
 
-/// The game's components take the place of `Probe`.
+    /// The game's components take the place of `Probe`.
     bool hasGameComponents = false;
 
 private:

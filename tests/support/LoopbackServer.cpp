@@ -12,7 +12,8 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         ++requests[path];
         const Answer answer = routes.contains(path) ? routes[path] : Answer{.status = 404};
-        closing.wait_for(lock, std::chrono::duration<float>(answer.delaySeconds), [this] { return isClosing; });
+        closing.wait_for(lock, std::chrono::duration<float>(answer.delaySeconds),
+                         [this] { return isClosing; });
 
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers) response.set_header(name, value);

@@ -46,9 +46,13 @@ void RewardTest::skipVideo() {
     game->run(1);
 }
 
-int RewardTest::gems() { return prefs().getInt(SharedPreferences::diamondsCount); }
+int RewardTest::gems() {
+    return prefs().getInt(SharedPreferences::diamondsCount);
+}
 
-int RewardTest::coins() { return prefs().getInt(SharedPreferences::coinsCount); }
+int RewardTest::coins() {
+    return prefs().getInt(SharedPreferences::coinsCount);
+}
 
 int RewardTest::boosters() {
     int all = 0;
@@ -58,7 +62,8 @@ int RewardTest::boosters() {
 
 int RewardTest::minutesOfUnlimitedLives() {
     if (!prefs().isSet(SharedPreferences::isUnlimitedLifeActive)) return 0;
-    const auto seconds = prefs().getDate(SharedPreferences::TimeTillLifeActive).secondsSince(Time::wallClock());
+    const auto seconds =
+        prefs().getDate(SharedPreferences::TimeTillLifeActive).secondsSince(Time::wallClock());
     return static_cast<int>(std::ceil(static_cast<double>(seconds) / 60));
 }
 

@@ -3,12 +3,13 @@
 
     play_in_a_window.py BUILD_FOLDER
 
-A new player resizes the window, accepts the privacy notice and starts the first level. The game is
-then asked to quit, and must have saved all that.
+A new player resizes the window, accepts the privacy notice and starts the first level. The
+terminal is then closed, and the game must have saved all that.
 """
 
 import json
 import os
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -49,7 +50,7 @@ def play(game, data, buttons):
         for x, y in buttons:
             xdotool("mousemove", "--window", window, x, y, "click", 1)
             time.sleep(0.3)
-    game.terminate()
+    game.send_signal(signal.SIGHUP)
     assert game.wait(PATIENCE_SECONDS) == 0, f"the game quit with status {game.returncode}"
 
 

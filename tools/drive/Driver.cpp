@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "harness/Progress.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -50,6 +51,14 @@ Json sceneAnswer() {
 }
 Json textOrNull(const std::string& text) {
     return text.empty() ? Json() : Json(text);
+}
+
+/// With the digits that the number was written with: 0.1, not 0.10000000149.
+Json toJson(float number) {
+    return std::strtod(fmt::format("{}", number).c_str(), nullptr);
+}
+Json toJson(const auto& value) {
+    return value;
 }
 
 Json step(Simulation& game, Arguments& arguments) {
@@ -97,7 +106,7 @@ Json look(Simulation& /*game*/, Arguments& arguments) {
                              std::lround(size.y)}},
                            {"tappable", seen.tappable}});
     }
-    return {{"scene", Scene::name()}, {"timeScale", Time::scale()}, {"objects", objects}};
+    return {{"scene", Scene::name()}, {"timeScale", toJson(Time::scale())}, {"objects", objects}};
 }
 
 Json shot(Simulation& game, Arguments& arguments) {
@@ -109,7 +118,7 @@ Json shot(Simulation& game, Arguments& arguments) {
 Json get(Simulation& /*game*/, Arguments& arguments) {
     const PreferenceValue* value = prefs().find(arguments.last());
     return {{"value",
-             value ? std::visit([](const auto& plain) { return Json(plain); }, *value) : Json()}};
+             value ? std::visit([](const auto& plain) { return toJson(plain); }, *value) : Json()}};
 }
 
 Json set(Simulation& game, Arguments& arguments) {
@@ -129,9 +138,11 @@ Json set(Simulation& game, Arguments& arguments) {
 
 Json away(Simulation& game, Arguments& arguments) {
     constexpr float centurySeconds = 3.2e9f;
-    const auto seconds = arguments.last<float>();
-    if (std::abs(seconds) > centurySeconds) throw ValueError("nobody stays away that long");
-    game.away(seconds);
+    const std::string text = arguments.last();
+    if (std::abs(parse<float>(text)) > centurySeconds)
+        throw ValueError("nobody stays away that long");
+    // A float would miss single seconds after half a year.
+    game.away(std::strtod(text.c_str(), nullptr));
     return sceneAnswer();
 }
 

@@ -14,7 +14,8 @@ using namespace skillet;
 
 DateTime parseNow(const std::string& text) {
     if (text.empty()) return SystemClock().now();
-    if (const auto now = DateTime::parse(text)) return *now;
+    if (const auto now = DateTime::parse(text); now && text.size() <= now->toString().size())
+        return *now;
     throw std::invalid_argument("--now " + text + ": expected YYYY-MM-DD HH:MM:SS");
 }
 
@@ -37,18 +38,25 @@ int main(int argc, char** argv) {
         std::string size;
         std::string now;
         std::string settings;
-        CLI::App command{"Plays Skilletmoor without a window, by commands on standard input", "skilletmoor-drive"};
-        command.add_option("--data", options.data, "Where progress is kept")->type_name("DIR")->required();
+        CLI::App command{"Plays Skilletmoor without a window, by commands on standard input",
+                         "skilletmoor-drive"};
+        command.add_option("--data", options.data, "Where progress is kept")
+            ->type_name("DIR")
+            ->required();
         command.add_option("--seed", options.seed, "Of the random source");
         command.add_option("--size", size, "The size of the screen")->type_name("WxH");
-        command.add_option("--now", now, "The date and time at the start")->type_name("\"YYYY-MM-DD HH:MM:SS\"");
+        command.add_option("--now", now, "The date and time at the start")
+            ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
         command.add_option("--settings", settings, "A JSON file of addresses")->type_name("FILE");
-        command.add_option("--content", options.content, "Another content folder")->type_name("DIR");
+        command.add_option("--content", options.content, "Another content folder")
+            ->type_name("DIR");
         CLI11_PARSE(command, argc, argv);
 
         if (!size.empty()) options.size = parseScreenSize(size);
         if (!settings.empty()) options.settings = readSettings(settings, {});
         options.now = parseNow(now);
+        const SystemClock systemClock;
+        options.zone = &systemClock;
         drive(options);
         return 0;
     } catch (const std::exception& error) {

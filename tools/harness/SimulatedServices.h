@@ -13,19 +13,23 @@
 
 namespace skillet {
 
-/// Lies in the universal time zone and moves only when told to.
+/// Moves only when told to. It lies in the time zone of `zone`, or else in the universal one.
 class SimulatedClock : public WallClock {
 public:
-    explicit SimulatedClock(DateTime start) : start_(start) {}
+    explicit SimulatedClock(DateTime start, const WallClock* zone = nullptr)
+        : start_(start), zone_(zone) {}
 
     void advance(double seconds) { elapsed_ += seconds; }
     DateTime now() const override {
         return start_.plusSeconds(static_cast<std::int64_t>(elapsed_));
     }
-    DateTime toLocal(DateTime universal) const override { return universal; }
+    DateTime toLocal(DateTime universal) const override {
+        return zone_ ? zone_->toLocal(universal) : universal;
+    }
 
 private:
     DateTime start_;
+    const WallClock* zone_;
     double elapsed_ = 0;
 };
 

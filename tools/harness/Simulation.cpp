@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace skillet {
 namespace {
@@ -29,11 +30,31 @@ Content& sharedContent(const std::string& folder) {
     return byFolder.try_emplace(folder, folder).first->second;
 }
 
-/// The addresses that it is given may be on loopback, which the desktop does not count as a
-/// network.
+/// Simulated seconds pass faster than any server answers, so a frame gives a request a moment of
+/// real time. A prompt answer then arrives in the same frame of every run.
 class OnlineHttp : public CurlHttp {
 public:
+    /// The addresses may be on loopback, which the desktop does not count as a network.
     bool isNetworkReachable() override { return true; }
+
+    std::shared_ptr<const HttpResponse> get(const HttpRequest& request) override {
+        auto response = CurlHttp::get(request);
+        fresh_.push_back(response);
+        return response;
+    }
+
+    void poll() override {
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 250ms;
+        const auto fresh = std::exchange(fresh_, {});
+        for (CurlHttp::poll(); !std::ranges::all_of(fresh, &HttpResponse::done); CurlHttp::poll()) {
+            if (std::chrono::steady_clock::now() > deadline) return;
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+private:
+    std::vector<std::shared_ptr<const HttpResponse>> fresh_;
 };
 
 bool namesAnAddress(const Settings& settings) {
@@ -45,7 +66,8 @@ bool namesAnAddress(const Settings& settings) {
 
 Simulation::Simulation() : Simulation(Options{}) {}
 
-Simulation::Simulation(Options options) : clock(options.now), options_(std::move(options)) {
+Simulation::Simulation(Options options)
+    : clock(options.now, options.zone), options_(std::move(options)) {
     const bool inMemory = options_.data.empty();
     files_ =
         std::make_unique<LocalDataFolder>(inMemory ? temporary_.emplace().path() : options_.data);

@@ -28,6 +28,8 @@ public:
         std::uint64_t seed = 1;
         Vec2 size = defaultScreenSize;
         DateTime now = DateTime::of(2026, 3, 2, 10);
+        /// A clock of the time zone that `now` is meant in.
+        const WallClock* zone = nullptr;
         /// The device is offline unless these name an address.
         Settings settings;
         /// Stored before the first launch.

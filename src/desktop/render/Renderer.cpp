@@ -99,7 +99,8 @@ SpriteList Renderer::render(const DrawList& frame, Vec2 screen, Mode mode) {
     }
 
     PictureCache::Deadline deadline;
-    if (mode != Mode::Exact) deadline = std::chrono::steady_clock::now() + (mode == Mode::Live ? liveWait : patientWait);
+    if (mode != Mode::Exact)
+        deadline = std::chrono::steady_clock::now() + (mode == Mode::Live ? liveWait : patientWait);
     SpriteList list{pixels::of(frame.background.withAlpha(1))};
     for (const Item& item : items) {
         Sprite sprite;

@@ -11,15 +11,19 @@ namespace {
 using Property = AnimationTrack::Property;
 
 /// "0: 1; 0.5: 1.2", or a lone value that holds throughout.
-std::vector<AnimationTrack::Key> parseKeys(std::string_view text, Property property, Content& content) {
+std::vector<AnimationTrack::Key> parseKeys(std::string_view text, Property property,
+                                           Content& content) {
     std::vector<AnimationTrack::Key> keys;
     for (const std::string_view entry : splitList(text, ';')) {
         const auto parts = splitList(entry, ':');
         if (parts.empty() || parts.size() > 2) throw ValueError("expected time: value");
         AnimationTrack::Key key{parts.size() == 2 ? parse<float>(parts.front()) : 0};
-        if (property == Property::Picture) key.picture = content.get<Picture>(parts.back());
-        else if (property == Property::Active) key.value = Vec2{parse<bool>(parts.back()) ? 1.f : 0.f};
-        else key.value = parse<Vec2>(parts.back());
+        if (property == Property::Picture)
+            key.picture = content.get<Picture>(parts.back());
+        else if (property == Property::Active)
+            key.value = Vec2{parse<bool>(parts.back()) ? 1.f : 0.f};
+        else
+            key.value = parse<Vec2>(parts.back());
         if (!keys.empty() && key.time < keys.back().time) throw ValueError("the times must ascend");
         keys.push_back(key);
     }
@@ -32,14 +36,16 @@ AnimationTrack readTrack(const XmlNode& node, Content& content) {
     AnimationTrack track{node.get<std::string>("path", "."), node.get<Property>("property")};
     const bool discrete = track.property == Property::Active || track.property == Property::Picture;
     track.curve = discrete ? Ease::Step : node.get("ease", track.curve);
-    track.keys = node.attribute("keys").read([&](std::string_view text) { return parseKeys(text, track.property, content); });
+    track.keys = node.attribute("keys").read(
+        [&](std::string_view text) { return parseKeys(text, track.property, content); });
     track.source = node.source;
     return track;
 }
 
 AnimationState readState(const XmlNode& node, Content& content) {
     node.expect("state", {"name", "trigger", "next", "length", "loop"});
-    AnimationState state{node.get("name"), node.get<std::string>("trigger", ""), node.get<std::string>("next", "")};
+    AnimationState state{node.get("name"), node.get<std::string>("trigger", ""),
+                         node.get<std::string>("next", "")};
     for (const XmlNode& child : node.children) {
         if (child.name == "event") {
             child.expect("event", {"time", "call"});
@@ -50,7 +56,8 @@ AnimationState readState(const XmlNode& node, Content& content) {
             state.length = std::max(state.length, state.tracks.back().keys.back().time);
         }
     }
-    if (node.get("length", state.length) < state.length) node.attribute("length").fail("a key or an event lies beyond it");
+    if (node.get("length", state.length) < state.length)
+        node.attribute("length").fail("a key or an event lies beyond it");
     state.length = node.get("length", state.length);
     state.loop = node.get("loop", false) && state.length > 0;
     return state;
@@ -59,7 +66,8 @@ AnimationState readState(const XmlNode& node, Content& content) {
 } // namespace
 
 std::span<const std::string_view> enumNames(AnimationTrack::Property) {
-    static constexpr std::string_view names[] = {"position", "offset", "scale", "rotation", "alpha", "fill", "active", "picture"};
+    static constexpr std::string_view names[] = {"position", "offset", "scale",  "rotation",
+                                                 "alpha",    "fill",   "active", "picture"};
     return names;
 }
 
@@ -67,7 +75,9 @@ AnimationTrack::Key AnimationTrack::sample(float time) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return keys.front();
     Key key = *(next - 1);
-    if (next != keys.end()) key.value = glm::mix(key.value, next->value, ease(curve, (time - key.time) / (next->time - key.time)));
+    if (next != keys.end())
+        key.value = glm::mix(key.value, next->value,
+                             ease(curve, (time - key.time) / (next->time - key.time)));
     return key;
 }
 

@@ -1,4 +1,5 @@
-/// animations/PATH.xml: the states that an `Animator` can play. docs/content.md describes the format.
+/// animations/PATH.xml: the states that an `Animator` can play. docs/content.md describes the
+/// format.
 #pragma once
 
 #include "engine/content/XmlNode.h"

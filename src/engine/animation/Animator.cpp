@@ -23,7 +23,8 @@ void Animator::describe(Fields& fields) {
 }
 
 void Animator::check() const {
-    if (!startState.empty() && !animations->find(startState)) throw ValueError("there is no state " + startState);
+    if (!startState.empty() && !animations->find(startState))
+        throw ValueError("there is no state " + startState);
     for (const AnimationState& state : animations->states) {
         for (const AnimationTrack& track : state.tracks) bind(track);
         for (const auto& event : state.events) {
@@ -35,7 +36,8 @@ void Animator::check() const {
 void Animator::require(std::initializer_list<std::string_view> names) const {
     for (const std::string_view name : names) {
         if (animations->find(name) || findTriggered(name)) continue;
-        throw ValueError(fmt::format("the animator on {} lacks the state {}", object()->path(), name));
+        throw ValueError(
+            fmt::format("the animator on {} lacks the state {}", object()->path(), name));
     }
 }
 
@@ -44,7 +46,9 @@ const AnimationState* Animator::findTriggered(std::string_view trigger) const {
     return found == animations->states.end() ? nullptr : &*found;
 }
 
-std::string_view Animator::currentState() const { return state_ ? std::string_view(state_->name) : ""; }
+std::string_view Animator::currentState() const {
+    return state_ ? std::string_view(state_->name) : "";
+}
 
 void Animator::play(std::string_view state) {
     if (!isRunning() || currentState() != state) restart(state);
@@ -53,8 +57,10 @@ void Animator::play(std::string_view state) {
 void Animator::restart(std::string_view state) {
     const AnimationState* found = animations->find(state);
     if (!found) throw std::logic_error(fmt::format("there is no animation state {}", state));
-    if (isRunning()) enter(found);
-    else requested_ = found;
+    if (isRunning())
+        enter(found);
+    else
+        requested_ = found;
 }
 
 void Animator::setTrigger(std::string_view trigger) {
@@ -65,12 +71,14 @@ void Animator::setTrigger(std::string_view trigger) {
 
 void Animator::onEnable() {
     const AnimationState* requested = std::exchange(requested_, nullptr);
-    enter(requested ? requested : animations->find(startState.empty() ? animations->start : startState));
+    enter(requested ? requested
+                    : animations->find(startState.empty() ? animations->start : startState));
 }
 
 Animator::Channel Animator::bind(const AnimationTrack& track) const {
     const auto fail = [&](std::string_view problem) {
-        track.source.fail(fmt::format("path=\"{}\": {} below {}", track.path, problem, object()->path()));
+        track.source.fail(
+            fmt::format("path=\"{}\": {} below {}", track.path, problem, object()->path()));
     };
     Channel channel{&track, object()->find(track.path)};
     if (!channel.object) fail("there is no such object");
@@ -107,7 +115,9 @@ void Animator::write(const Channel& channel, const AnimationTrack::Key& key) {
     case Property::Scale: target.scale = key.value; break;
     case Property::Rotation: target.rotation = key.value.x; break;
     case Property::Active: target.setActive(key.value.x > 0); break;
-    case Property::Alpha: (channel.group ? channel.group->alpha : channel.graphic->color.a) = key.value.x; break;
+    case Property::Alpha:
+        (channel.group ? channel.group->alpha : channel.graphic->color.a) = key.value.x;
+        break;
     case Property::Fill: static_cast<Image&>(*channel.graphic).setFillAmount(key.value.x); break;
     case Property::Picture: static_cast<Image&>(*channel.graphic).picture = key.picture; break;
     }
@@ -152,12 +162,16 @@ void Animator::onAnimate() {
     const float reached = time_ + speed * (realTime ? Time::realDelta() : Time::delta());
     const float length = state_->length;
     const int entry = entries_;
-    time_ = state_->loop && reached >= length ? std::fmod(reached, length) : std::min(reached, length);
+    time_ =
+        state_->loop && reached >= length ? std::fmod(reached, length) : std::min(reached, length);
     pose();
     if (entries_ != entry || !fireEvents(reached) || reached < length) return;
-    if (state_->loop) eventsFiredUpTo_ = -1;
-    else if (!state_->next.empty()) enter(animations->find(state_->next));
-    else finished_ = true;
+    if (state_->loop)
+        eventsFiredUpTo_ = -1;
+    else if (!state_->next.empty())
+        enter(animations->find(state_->next));
+    else
+        finished_ = true;
 }
 
 } // namespace skillet

@@ -9,7 +9,8 @@ namespace skillet {
 namespace {
 
 /// The little-endian number that lies `offset` bytes after a marker; 0 when it is not there.
-template <class Number> Number numberAfter(const std::string& bytes, std::size_t marker, std::size_t offset) {
+template <class Number>
+Number numberAfter(const std::string& bytes, std::size_t marker, std::size_t offset) {
     Number value = 0;
     if (marker != std::string::npos && marker + offset + sizeof value <= bytes.size()) {
         std::memcpy(&value, bytes.data() + marker + offset, sizeof value);
@@ -34,7 +35,6 @@ void AudioSource::describe(Fields& fields) {
     FIELD(clip);
     FIELD(loop);
     FIELD(music);
-    FIELD(playOnEnable);
     fields.field("volume", volume_, false);
     OPERATION(play);
     OPERATION(stop);
@@ -52,15 +52,13 @@ void AudioSource::stop() {
     if (std::exchange(started_, false)) platform().audio.stop(voice_);
 }
 
-bool AudioSource::isPlaying() const { return started_ && Time::realNow() < endsAt_; }
+bool AudioSource::isPlaying() const {
+    return started_ && Time::realNow() < endsAt_;
+}
 
 void AudioSource::setVolume(float volume) {
     volume_ = volume;
     if (isPlaying()) platform().audio.setVolume(voice_, volume);
-}
-
-void AudioSource::onEnable() {
-    if (playOnEnable) play();
 }
 
 void AudioSource::onDisable() {

@@ -24,7 +24,6 @@ public:
     const AudioClip* clip = nullptr;
     bool loop = false;
     bool music = false;
-    bool playOnEnable = false;
 
     /// From the start. Nothing happens without a clip or while the source is not running.
     void play();
@@ -37,7 +36,6 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void onEnable() override;
     void onDisable() override;
 
     float volume_ = 1;

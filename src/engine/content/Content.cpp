@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 struct Content::Cache {
     template <class Value> using ByName = std::map<std::string, Value, std::less<>>;
 
-    ByName<std::string> resourceNames;
+    ByName<XmlAttribute> resourceNames;
     std::map<std::type_index, ByName<Stored>> resources;
 };
 
@@ -24,7 +24,7 @@ Content::Content(std::string folder)
     for (const std::string& file : list("data/resources", ".xml")) {
         for (const XmlNode& entry : readXml("data/resources/" + file + ".xml").children) {
             entry.expect("resource", {"name", "path"});
-            if (!cache_->resourceNames.emplace(entry.get("name"), entry.get("path")).second) {
+            if (!cache_->resourceNames.emplace(entry.get("name"), entry.attribute("path")).second) {
                 entry.attribute("name").fail("given twice");
             }
         }
@@ -35,12 +35,15 @@ Content::~Content() = default;
 
 const void* Content::get(const std::type_info& type, std::string_view path,
                          Stored (*load)(Content&, const std::string&)) {
-    if (const auto named = cache_->resourceNames.find(path); named != cache_->resourceNames.end())
-        path = named->second;
-    auto& ofType = cache_->resources[type];
-    if (const auto found = ofType.find(path); found != ofType.end()) return found->second.get();
-    const std::string name(path);
-    return ofType.emplace(name, load(*this, name)).first->second.get();
+    const auto fetch = [&](std::string_view target) {
+        auto& ofType = cache_->resources[type];
+        if (const auto found = ofType.find(target); found != ofType.end())
+            return found->second.get();
+        const std::string name(target);
+        return ofType.emplace(name, load(*this, name)).first->second.get();
+    };
+    const auto named = cache_->resourceNames.find(path);
+    return named == cache_->resourceNames.end() ? fetch(path) : named->second.read(fetch);
 }
 
 std::vector<std::string> Content::loaded(const std::type_info& type) const {
@@ -51,7 +54,7 @@ std::vector<std::string> Content::loaded(const std::type_info& type) const {
 
 std::vector<std::string> Content::namedResources() const {
     std::vector<std::string> paths;
-    for (const auto& [name, path] : cache_->resourceNames) paths.push_back(path);
+    for (const auto& [name, path] : cache_->resourceNames) paths.push_back(path.value);
     return paths;
 }
 
@@ -65,7 +68,7 @@ bool Content::exists(std::string_view file) const {
 
 std::string Content::readFile(std::string_view file) const {
     std::ifstream stream(pathOf(file), std::ios::binary);
-    if (!stream) throw ValueError("cannot read " + pathOf(file));
+    if (!stream) throw MissingContent("cannot read " + pathOf(file));
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();

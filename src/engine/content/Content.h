@@ -18,7 +18,7 @@ public:
     ~Content();
 
     /// `path` may also be a resource name that a file in data/resources maps to one.
-    /// Throws `ValueError` when there is no such file and `ContentError` when it is broken.
+    /// Throws `MissingContent` when there is no such file and `ContentError` when it is broken.
     template <class T> const T* get(std::string_view path) {
         return static_cast<const T*>(
             get(typeid(T), path, [](Content& self, const std::string& name) -> Stored {

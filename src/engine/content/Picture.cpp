@@ -8,7 +8,8 @@ namespace {
 Insets parseInsets(std::string_view text) {
     const auto words = splitWords(text);
     if (words.size() != 4) throw ValueError("expected four insets");
-    return {parse<float>(words[0]), parse<float>(words[1]), parse<float>(words[2]), parse<float>(words[3])};
+    return {parse<float>(words[0]), parse<float>(words[1]), parse<float>(words[2]),
+            parse<float>(words[3])};
 }
 
 } // namespace
@@ -20,13 +21,12 @@ Picture Picture::load(Content& content, const std::string& path) {
     picture.path = path;
     picture.name = path.substr(path.rfind('/') + 1);
 
-    // Parsing the opening tag alone keeps a scene of a hundred pictures quick to load.
-    const std::string svg = content.readFile(file);
-    const std::size_t tagEnd = svg.find('>', svg.find("<svg"));
-    const XmlNode root = XmlNode::parseDocument(svg.substr(0, tagEnd) + "/>", picture.file);
+    // The rasteriser would draw half of a broken file without a word.
+    const XmlNode root = XmlNode::parseRootAlone(content.readFile(file), picture.file);
     picture.size = {root.get<float>("width"), root.get<float>("height")};
     if (picture.size.x <= 0 || picture.size.y <= 0) root.fail("a picture needs a size");
-    if (const XmlAttribute* slice = root.find("data-slice")) picture.slices = slice->read(parseInsets);
+    if (const XmlAttribute* slice = root.find("data-slice"))
+        picture.slices = slice->read(parseInsets);
     return picture;
 }
 

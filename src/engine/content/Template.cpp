@@ -127,7 +127,9 @@ public:
 
 private:
     void expand(const XmlNode& written, const Parameters& parameters, Nodes& result) {
-        XmlNode node{written.name, written.attributes, {}, written.text, written.source};
+        if (!written.text.empty())
+            written.fail("<" + written.name + "> holds the stray text " + written.text);
+        XmlNode node{written.name, written.attributes, {}, {}, written.source};
         for (XmlAttribute& attribute : node.attributes) {
             attribute.value =
                 attribute.read([&](std::string_view text) { return substitute(text, parameters); });

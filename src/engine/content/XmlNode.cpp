@@ -8,12 +8,14 @@
 namespace skillet {
 namespace {
 
+constexpr int deepestNesting = 100;
+
 class DocumentReader {
 public:
     DocumentReader(std::string_view xml, std::string fileName)
         : xml_(xml), file_(std::make_shared<const std::string>(std::move(fileName))) {}
 
-    XmlNode read() {
+    XmlNode read(bool withChildren) {
         // Parsed in place, so that the address of a name tells its line.
         buffer_ = xml_;
         pugi::xml_document document;
@@ -21,7 +23,15 @@ public:
                                                          pugi::parse_default, pugi::encoding_utf8);
         if (!result)
             lineAt(result.offset).fail(fmt::format("broken XML: {}", result.description()));
-        return convert(document.document_element());
+        const pugi::xml_node element = document.document_element();
+        XmlNode root = withChildren ? convertTree(element, 0) : convert(element);
+        if (const pugi::xml_node extra = element.next_sibling();
+            extra.type() == pugi::node_element) {
+            lineAt(extra.name() - buffer_.data())
+                .fail(fmt::format("broken XML: <{}> stands after the end of <{}>", extra.name(),
+                                  root.name));
+        }
+        return root;
     }
 
 private:
@@ -43,8 +53,15 @@ private:
             if (node.has(converted.name)) converted.fail("given twice");
             node.attributes.push_back(std::move(converted));
         }
+        return node;
+    }
+
+    XmlNode convertTree(const pugi::xml_node& element, int depth) {
+        XmlNode node = convert(element);
+        if (depth > deepestNesting) node.fail("<" + node.name + "> is nested too deeply");
         for (const pugi::xml_node& child : element.children()) {
-            if (child.type() == pugi::node_element) node.children.push_back(convert(child));
+            if (child.type() == pugi::node_element)
+                node.children.push_back(convertTree(child, depth + 1));
         }
         return node;
     }
@@ -67,7 +84,11 @@ void XmlAttribute::fail(std::string_view problem) const {
 }
 
 XmlNode XmlNode::parseDocument(std::string_view xml, std::string fileName) {
-    return DocumentReader(xml, std::move(fileName)).read();
+    return DocumentReader(xml, std::move(fileName)).read(true);
+}
+
+XmlNode XmlNode::parseRootAlone(std::string_view xml, std::string fileName) {
+    return DocumentReader(xml, std::move(fileName)).read(false);
 }
 
 const XmlAttribute* XmlNode::find(std::string_view attribute) const {

@@ -21,11 +21,13 @@ struct XmlAttribute {
     SourceLine source;
 
     [[noreturn]] void fail(std::string_view problem) const;
-    /// Hands the value to `reader`; a `ValueError` from it becomes a located `ContentError`.
+    /// Hands the value to `reader`; its complaint about the value gets the attribute's place.
     template <class Reader> auto read(const Reader& reader) const {
         try {
             return reader(std::string_view(value));
         } catch (const ValueError& error) {
+            fail(error.what());
+        } catch (const MissingContent& error) {
             fail(error.what());
         }
     }
@@ -40,6 +42,8 @@ struct XmlNode {
 
     /// The root element of a document.
     static XmlNode parseDocument(std::string_view xml, std::string fileName);
+    /// Checks the whole document, but is quick because it leaves out the root's children.
+    static XmlNode parseRootAlone(std::string_view xml, std::string fileName);
 
     [[noreturn]] void fail(std::string_view problem) const { source.fail(problem); }
 

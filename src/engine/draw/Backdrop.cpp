@@ -7,7 +7,9 @@
 
 namespace skillet {
 
-void Backdrop::describe(Fields& fields) { FIELD(toBottom); }
+void Backdrop::describe(Fields& fields) {
+    FIELD(toBottom);
+}
 
 void Backdrop::check() const {
     if (!object()->getInChildren<Image>()) throw ValueError("there is no picture to scale");
@@ -16,7 +18,8 @@ void Backdrop::check() const {
 void Backdrop::onLateUpdate() {
     object()->scale = Vec2{1};
     const Ref<Image> image = object()->getInChildren<Image>();
-    const Rect covered = image->object()->worldTransform().bounds(image->area(image->object()->rect()));
+    const Rect covered =
+        image->object()->worldTransform().bounds(image->area(image->object()->rect()));
     if (covered.isEmpty()) return;
     const Rect view = Screen::visibleWorld();
     const Vec2 origin = object()->worldPosition();

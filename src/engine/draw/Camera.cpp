@@ -27,7 +27,8 @@ float View::canvasUnit() const {
 }
 
 View Camera::currentView() {
-    if (const Camera* camera = runtime().camera) return camera->viewFrom(camera->object()->position);
+    if (const Camera* camera = runtime().camera)
+        return camera->viewFrom(camera->object()->position);
     static const Camera standIn;
     return standIn.viewFrom(Vec2{0});
 }
@@ -39,7 +40,8 @@ View Camera::viewFrom(Vec2 centre) const {
     const float halfHeight = orthographicSize * std::max(1.f, aspect * leastShareOfWidth / shape);
     centre.y += halfHeight - orthographicSize;
     const Vec2 proportions{shape, 1};
-    return {Rect::around(centre, 2 * halfHeight * proportions), Rect::around(screen / 2.f, heightInPixels * proportions)};
+    return {Rect::around(centre, 2 * halfHeight * proportions),
+            Rect::around(screen / 2.f, heightInPixels * proportions)};
 }
 
 void Camera::describe(Fields& fields) {
@@ -47,6 +49,8 @@ void Camera::describe(Fields& fields) {
     FIELD(aspect);
 }
 
-void Camera::onEnable() { runtime().camera = this; }
+void Camera::onEnable() {
+    runtime().camera = this;
+}
 
 } // namespace skillet

@@ -23,7 +23,6 @@ void Panel::paint(const Placed& place, std::vector<DrawCommand>& commands) const
 void Image::describe(Fields& fields) {
     Graphic::describe(fields);
     FIELD(picture);
-    FIELD(keepAspect);
     FIELD(sliceScale);
     FIELD(fill);
     FIELD(grey);
@@ -41,7 +40,7 @@ Rect Image::area(const Rect& rect) const {
         const Vec2 natural = picture->size * unitsPerPixel();
         return {-object()->pivot * natural, (1.f - object()->pivot) * natural};
     }
-    if (picture->slices.any() || !keepAspect) return rect;
+    if (picture->slices.any()) return rect;
     const Vec2 fit = rect.size() / picture->size;
     return Rect::around(rect.centre(), picture->size * std::min(fit.x, fit.y));
 }

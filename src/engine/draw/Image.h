@@ -20,7 +20,9 @@ public:
     /// What it covers of its object's rectangle.
     virtual Rect area(const Rect& rect) const { return rect; }
 
-    Rect solidArea(const Placed& place) const override { return blocksTaps ? area(place.rect) : Rect{}; }
+    Rect solidArea(const Placed& place) const override {
+        return blocksTaps ? area(place.rect) : Rect{};
+    }
     void describe(Fields& fields) override;
 };
 
@@ -35,8 +37,6 @@ public:
 class Image : public Graphic {
 public:
     const Picture* picture = nullptr;
-    /// False stretches a plain picture over the whole rectangle.
-    bool keepAspect = true;
     /// Thins or thickens the borders of a nine-slice picture.
     float sliceScale = 1;
     Fill fill = Fill::Left;

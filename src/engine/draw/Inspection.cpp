@@ -19,8 +19,10 @@ std::optional<Sighting> sight(const Stage& stage, const Placed& place) {
             shown = image->area(place.rect);
         } else if (text && !text->text.empty() && text->color.a * place.alpha > 0) {
             seen.text = text->text;
-            shown = place.rect.isEmpty() ? Rect::around(place.rect.centre(), text->naturalSize()) : place.rect;
-        } else if (dynamic_cast<const PointerTarget*>(visual) && !visual->solidArea(place).isEmpty()) {
+            shown = place.rect.isEmpty() ? Rect::around(place.rect.centre(), text->naturalSize())
+                                         : place.rect;
+        } else if (dynamic_cast<const PointerTarget*>(visual) &&
+                   !visual->solidArea(place).isEmpty()) {
             touched = visual->solidArea(place);
         }
     }
@@ -37,7 +39,7 @@ std::optional<Sighting> sight(const Stage& stage, const Placed& place) {
 } // namespace
 
 std::vector<Sighting> lookAtScreen() {
- return lookAtScreen([](const SceneObject&) { return true; });
+    return lookAtScreen([](const SceneObject&) { return true; });
 }
 
 std::vector<Sighting> lookAtScreen(const std::function<bool(const SceneObject&)>& wanted) {

@@ -33,7 +33,9 @@ void ParticleEmitter::describe(Fields& fields) {
     OPERATION(stop);
 }
 
-float ParticleEmitter::now() const { return realTime ? Time::realNow() : Time::now(); }
+float ParticleEmitter::now() const {
+    return realTime ? Time::realNow() : Time::now();
+}
 
 void ParticleEmitter::play() {
     seed_ = runtime().decorationRandom.next();
@@ -41,7 +43,9 @@ void ParticleEmitter::play() {
     emitsFor_ = duration > 0 ? duration : std::numeric_limits<float>::max();
 }
 
-void ParticleEmitter::stop() { emitsFor_ = std::min(emitsFor_, now() - startedAt_); }
+void ParticleEmitter::stop() {
+    emitsFor_ = std::min(emitsFor_, now() - startedAt_);
+}
 
 void ParticleEmitter::paint(const Placed& place, std::vector<DrawCommand>& commands) const {
     if (!isRunning()) return;
@@ -50,10 +54,12 @@ void ParticleEmitter::paint(const Placed& place, std::vector<DrawCommand>& comma
     if (rate <= 0) return;
     const auto oldest = static_cast<int>(std::max(0.f, time - life.y) * rate);
     const auto newest = static_cast<int>(std::min(time, emitsFor_) * rate);
-    for (int i = oldest; i <= newest; ++i) paintParticle(i, time - static_cast<float>(i) / rate, place, commands);
+    for (int i = oldest; i <= newest; ++i)
+        paintParticle(i, time - static_cast<float>(i) / rate, place, commands);
 }
 
-void ParticleEmitter::paintParticle(int number, float age, const Placed& place, std::vector<DrawCommand>& commands) const {
+void ParticleEmitter::paintParticle(int number, float age, const Placed& place,
+                                    std::vector<DrawCommand>& commands) const {
     RandomSource random(seed_ + number);
     const auto draw = [&random](Vec2 range) { return random.range(range.x, range.y); };
     const float progress = age / draw(life);
@@ -69,7 +75,8 @@ void ParticleEmitter::paintParticle(int number, float age, const Placed& place, 
     const float alpha = std::min({1.f, progress / fadeInShare, (1 - progress) / fadeOutShare});
 
     const Rect rect = Rect::around({}, picture->size * largest / picture->size.x);
-    DrawCommand& command = commands.emplace_back(place.command(rect, color.withAlpha(color.a * alpha)));
+    DrawCommand& command =
+        commands.emplace_back(place.command(rect, color.withAlpha(color.a * alpha)));
     command.shape = PictureShape{picture};
     command.toScreen = place.toScreen * Transform::of(position, draw(spin) * age, Vec2{scale});
 }

@@ -1,5 +1,5 @@
-/// Steam, sparks and confetti. It plays from the moment it is enabled. Distances are in its object's
-/// units, and a pair of numbers is a range from which each particle draws its own value.
+/// Steam, sparks and confetti. It plays from the moment it is enabled. Distances are in its
+/// object's units, and a pair of numbers is a range from which each particle draws its own value.
 ///
 /// A particle's whole life follows from its number and the seed, so nothing is simulated or stored:
 /// an emitter that nobody looks at costs nothing.
@@ -20,8 +20,8 @@ public:
     Vec2 speed{0};
     Vec2 direction{0, 360}; ///< degrees; 90 is up
     Vec2 width{1};
-    Vec2 spin{0};   ///< degrees per second
-    Vec2 area{0};   ///< the size of the rectangle in which particles start
+    Vec2 spin{0}; ///< degrees per second
+    Vec2 area{0}; ///< the size of the rectangle in which particles start
     Vec2 gravity{0};
     float growth = 1; ///< the share of its width that a particle has at its end
     Color color;
@@ -39,7 +39,8 @@ private:
     void onEnable() override { play(); }
 
     float now() const;
-    void paintParticle(int number, float age, const Placed& place, std::vector<DrawCommand>& commands) const;
+    void paintParticle(int number, float age, const Placed& place,
+                       std::vector<DrawCommand>& commands) const;
 
     std::uint64_t seed_ = 0;
     float startedAt_ = 0;

@@ -8,8 +8,12 @@
 
 namespace skillet {
 
-Stage Stage::current() { return {runtime().world.root(), false}; }
-Stage Stage::preview(SceneObject& top) { return {top, true}; }
+Stage Stage::current() {
+    return {runtime().world.root(), false};
+}
+Stage Stage::preview(SceneObject& top) {
+    return {top, true};
+}
 
 Stage::Stage(SceneObject& top, bool withHidden) : withHidden_(withHidden) {
     const View view = Camera::currentView();
@@ -31,7 +35,8 @@ void Stage::visit(SceneObject& object, Placed place) {
         const SceneObject::Flourish& flourish = object.flourish;
         const Vec2 anchor = place.rect.min + place.rect.size() * object.anchor;
         const Vec2 scale = object.scale * (1.f + flourish.extraScale) * flourish.pressScale;
-        place.toScreen = place.toScreen * Transform::of(anchor + object.position + flourish.offset, object.rotation, scale);
+        place.toScreen = place.toScreen * Transform::of(anchor + object.position + flourish.offset,
+                                                        object.rotation, scale);
         place.restScale *= object.restScale_;
     }
     place.object = &object;
@@ -67,7 +72,9 @@ DrawList Stage::drawList() const {
     if (withHidden_) return list;
     std::erase_if(list.commands, [](const DrawCommand& command) {
         // Text may reach beyond a rectangle that sets it no limit.
-        const bool offScreen = !command.rect.isEmpty() && command.toScreen.bounds(command.rect).intersection(command.clip).isEmpty();
+        const bool offScreen =
+            !command.rect.isEmpty() &&
+            command.toScreen.bounds(command.rect).intersection(command.clip).isEmpty();
         return offScreen || command.color.a <= 0;
     });
     return list;

@@ -25,7 +25,9 @@ void Text::describe(Fields& fields) {
     fields.field("wrap", style.wrap, false);
 }
 
-Vec2 Text::naturalSize() const { return platform().display.measure(text, style, object()->rect().size().x); }
+Vec2 Text::naturalSize() const {
+    return platform().display.measure(text, style, object()->rect().size().x);
+}
 
 void Text::paint(const Placed& place, std::vector<DrawCommand>& commands) const {
     if (text.empty()) return;

@@ -24,7 +24,8 @@ struct Placed {
 
     /// A command for a shape at this place, faded and clipped like it.
     DrawCommand command(const Rect& area, Color color) const {
-        return {PanelShape{}, area, toScreen, restScale, color.withAlpha(color.a * alpha), grey, clip};
+        return {PanelShape{}, area, toScreen, restScale, color.withAlpha(color.a * alpha),
+                grey,         clip};
     }
 };
 

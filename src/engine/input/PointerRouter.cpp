@@ -17,7 +17,9 @@ using Kind = PointerEvent::Kind;
 /// The share of the screen's height that a finger travels before a press becomes a drag.
 constexpr float dragThreshold = 0.016f;
 
-Vec2 toWorld(Vec2 pixel) { return Camera::currentView().toScreen().inverse().apply(pixel); }
+Vec2 toWorld(Vec2 pixel) {
+    return Camera::currentView().toScreen().inverse().apply(pixel);
+}
 
 /// The nearest enabled `T` from the object under the pixel up to its canvas.
 template <class T> T* handlerAt(const Stage& stage, Vec2 pixel) {
@@ -32,8 +34,12 @@ template <class T> T* handlerAt(const Stage& stage, Vec2 pixel) {
 
 } // namespace
 
-const std::vector<Touch>& Input::touches() { return runtime().pointers.touches(); }
-const MouseState& Input::mouse() { return runtime().pointers.mouse(); }
+const std::vector<Touch>& Input::touches() {
+    return runtime().pointers.touches();
+}
+const MouseState& Input::mouse() {
+    return runtime().pointers.mouse();
+}
 
 bool Input::wasPressed() {
     return mouse().pressed || std::ranges::count(touches(), TouchPhase::Began, &Touch::phase) > 0;
@@ -46,7 +52,8 @@ PointerTarget* PointerRouter::targetAt(const Stage& stage, Vec2 pixel) {
 
 void PointerRouter::dispatch() {
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase >= TouchPhase::Ended; });
-    for (Touch& touch : touches_) touch = {TouchPhase::Stationary, touch.position, Vec2{0}, touch.fingerId, 1, Time::realDelta()};
+    for (Touch& touch : touches_)
+        touch = {TouchPhase::Stationary, touch.position, Vec2{0}, touch.fingerId};
     mouse_.pressed = mouse_.released = false;
 
     for (const PointerEvent& event : std::exchange(queue_, {})) {
@@ -59,7 +66,8 @@ void PointerRouter::dispatch() {
             if (grips_.contains(event.pointer)) drag(grips_[event.pointer], event.position);
             break;
         case Kind::Wheel:
-            if (auto* view = handlerAt<ScrollView>(Stage::current(), event.position)) view->onWheel(event.wheel);
+            if (auto* view = handlerAt<ScrollView>(Stage::current(), event.position))
+                view->onWheel(event.wheel);
             break;
         }
     }
@@ -77,7 +85,8 @@ void PointerRouter::press(const PointerEvent& event) {
     const Stage stage = Stage::current();
     PointerTarget* target = targetAt(stage, event.position);
     const bool keepsDrags = target && target->keepsDrags();
-    grips_[event.pointer] = {event.position, target, keepsDrags ? nullptr : handlerAt<ScrollView>(stage, event.position)};
+    grips_[event.pointer] = {event.position, target,
+                             keepsDrags ? nullptr : handlerAt<ScrollView>(stage, event.position)};
     if (target) guarded(*target, [&] { target->onPress(toWorld(event.position)); });
 }
 
@@ -87,7 +96,8 @@ void PointerRouter::drag(Grip& grip, Vec2 pixel) {
         grip.target = std::exchange(grip.scroller, {});
         grip.target->onPress(toWorld(grip.start));
     }
-    if (grip.target && grip.target->isRunning()) guarded(*grip.target, [&] { grip.target->onDrag(toWorld(pixel)); });
+    if (grip.target && grip.target->isRunning())
+        guarded(*grip.target, [&] { grip.target->onDrag(toWorld(pixel)); });
 }
 
 void PointerRouter::release(int pointer, const Vec2* pixel) {
@@ -112,15 +122,17 @@ void PointerRouter::record(const PointerEvent& event) {
         return;
     }
     if (event.kind == Kind::Press) {
-        touches_.push_back({TouchPhase::Began, position, Vec2{0}, event.pointer, 1, Time::realDelta()});
+        touches_.push_back({TouchPhase::Began, position, Vec2{0}, event.pointer});
         return;
     }
     for (Touch& touch : touches_) {
         if (touch.fingerId != event.pointer || touch.phase >= TouchPhase::Ended) continue;
         touch.deltaPosition += position - touch.position;
         touch.position = position;
-        if (lifted) touch.phase = event.kind == Kind::Release ? TouchPhase::Ended : TouchPhase::Canceled;
-        else if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
+        if (lifted)
+            touch.phase = event.kind == Kind::Release ? TouchPhase::Ended : TouchPhase::Canceled;
+        else if (touch.phase != TouchPhase::Began)
+            touch.phase = TouchPhase::Moved;
     }
 }
 

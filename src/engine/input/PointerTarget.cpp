@@ -13,7 +13,8 @@ void TapArea::describe(Fields& fields) {
 std::vector<Component*> TapArea::listeners() const {
     std::vector<Component*> found;
     for (const auto& component : object()->components()) {
-        if (component->isRunning() && dynamic_cast<Tappable*>(component.get())) found.push_back(component.get());
+        if (component->isRunning() && dynamic_cast<Tappable*>(component.get()))
+            found.push_back(component.get());
     }
     return found;
 }
@@ -24,7 +25,8 @@ Rect TapArea::solidArea(const Placed& /*place*/) const {
 
 void TapArea::onPress(Vec2 /*point*/) {
     for (Component* listener : listeners()) {
-        if (listener->isRunning()) guarded(*listener, [&] { dynamic_cast<Tappable&>(*listener).onTap(); });
+        if (listener->isRunning())
+            guarded(*listener, [&] { dynamic_cast<Tappable&>(*listener).onTap(); });
     }
 }
 

@@ -20,7 +20,8 @@ public:
     virtual void onRelease(bool /*completed*/) {}
 };
 
-/// A `Tappable` that also hears the end of a touch that began on it, wherever the finger is by then.
+/// A `Tappable` that also hears the end of a touch that began on it, wherever the finger is by
+/// then.
 class Releasable : public Tappable {
 public:
     virtual void onTouchEnd() = 0;

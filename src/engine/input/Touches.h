@@ -15,8 +15,6 @@ struct Touch {
     Vec2 position{0};
     Vec2 deltaPosition{0};
     int fingerId = 0;
-    int tapCount = 0;
-    float deltaTime = 0;
 };
 
 struct MouseState {

@@ -26,6 +26,20 @@ Vec2 parsePoint(std::string_view text) {
     return found != std::end(points) ? found->point : parse<Vec2>(text);
 }
 
+void checkComponent(const Component& component, const XmlNode& source) {
+    const auto fail = [&](const std::exception& error) {
+        source.fail(
+            fmt::format("{} on {}: {}", source.name, component.object()->path(), error.what()));
+    };
+    try {
+        component.check();
+    } catch (const ValueError& error) {
+        fail(error);
+    } catch (const MissingContent& error) {
+        fail(error);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SceneObject> SceneBuilder::buildScene(const XmlNode& scene) {
@@ -41,14 +55,7 @@ std::unique_ptr<SceneObject> SceneBuilder::buildDetached(const XmlNode& node) {
     std::unique_ptr<SceneObject> object = create(node, pending);
     Fields fields;
     for (const auto& [component, source] : pending) readComponent(*component, *source, fields);
-    for (const auto& [component, source] : pending) {
-        try {
-            component->check();
-        } catch (const ValueError& error) {
-            source->fail(fmt::format("{} on {}: {}", source->name, component->object()->path(),
-                                     error.what()));
-        }
-    }
+    for (const auto& [component, source] : pending) checkComponent(*component, *source);
     return object;
 }
 

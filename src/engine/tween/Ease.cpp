@@ -9,19 +9,33 @@ namespace {
 using Curve = float (*)(float);
 constexpr float pi = std::numbers::pi_v<float>;
 
-float sine(float t) { return 1 - std::cos(t * pi / 2); }
-float quad(float t) { return t * t; }
-float cubic(float t) { return t * t * t; }
-float quart(float t) { return t * t * t * t; }
+float sine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+float quad(float t) {
+    return t * t;
+}
+float cubic(float t) {
+    return t * t * t;
+}
+float quart(float t) {
+    return t * t * t * t;
+}
 float back(float t) {
     constexpr float overshoot = 1.70158f;
     return t * t * ((overshoot + 1) * t - overshoot);
 }
 
-float out(Curve in, float t) { return 1 - in(1 - t); }
-float inOut(Curve in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float out(Curve in, float t) {
+    return 1 - in(1 - t);
+}
+float inOut(Curve in, float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
-float elastic(float t) { return 1 - std::exp2(-10 * t) * std::cos(t * 20 * pi / 3); }
+float elastic(float t) {
+    return 1 - std::exp2(-10 * t) * std::cos(t * 20 * pi / 3);
+}
 
 /// A fall and three hops, each half as long as the one before.
 float bounce(float t) {
@@ -36,9 +50,9 @@ float bounce(float t) {
 
 std::span<const std::string_view> enumNames(Ease) {
     static constexpr std::string_view names[] = {
-        "Linear", "Step", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad",
-        "InCubic", "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart",
-        "InBack", "OutBack", "InOutBack", "OutElastic", "OutBounce"};
+        "Linear",    "Step",    "InSine",    "OutSine",    "InOutSine", "InQuad",   "OutQuad",
+        "InOutQuad", "InCubic", "OutCubic",  "InOutCubic", "InQuart",   "OutQuart", "InOutQuart",
+        "InBack",    "OutBack", "InOutBack", "OutElastic", "OutBounce"};
     return names;
 }
 

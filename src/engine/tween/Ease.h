@@ -7,13 +7,25 @@
 namespace skillet {
 
 enum class Ease {
-    Linear, Step,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InBack, OutBack, InOutBack,
-    OutElastic, OutBounce,
+    Linear,
+    Step,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutElastic,
+    OutBounce,
 };
 std::span<const std::string_view> enumNames(Ease);
 

@@ -20,7 +20,10 @@ std::vector<Vec2> smoothed(const std::vector<Vec2>& points) {
         const Vec2 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int sample = 0; sample < samplesPerCurve; ++sample) {
             const float t = static_cast<float>(sample) / samplesPerCurve;
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            curve.push_back(
+                b +
+                0.5f * t *
+                    (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
@@ -30,7 +33,8 @@ std::vector<Vec2> smoothed(const std::vector<Vec2>& points) {
 /// Swings about zero three times a second, ever less widely, and ends at exactly zero.
 float wobble(float progress, float seconds) {
     const float swings = std::max(1.f, 3 * seconds);
-    return std::sin(progress * swings * 2 * std::numbers::pi_v<float>) * std::pow(1 - progress, 3.f);
+    return std::sin(progress * swings * 2 * std::numbers::pi_v<float>) *
+           std::pow(1 - progress, 3.f);
 }
 
 } // namespace
@@ -50,17 +54,22 @@ Tween& Tween::add(SceneObject* target, Kind kind, std::vector<Vec2> points, floa
     return tween;
 }
 
-Tween& Tween::move(SceneObject* target, Vec2 worldPosition, float seconds) { return add(target, Kind::WorldPosition, {worldPosition}, seconds); }
-Tween& Tween::moveLocal(SceneObject* target, Vec2 position, float seconds) { return add(target, Kind::Position, {position}, seconds); }
-Tween& Tween::scale(SceneObject* target, Vec2 scale, float seconds) { return add(target, Kind::Scale, {scale}, seconds); }
+Tween& Tween::move(SceneObject* target, Vec2 worldPosition, float seconds) {
+    return add(target, Kind::WorldPosition, {worldPosition}, seconds);
+}
+Tween& Tween::scale(SceneObject* target, Vec2 scale, float seconds) {
+    return add(target, Kind::Scale, {scale}, seconds);
+}
 
-Tween& Tween::path(SceneObject* target, std::vector<Vec2> worldPoints, float seconds, PathType type) {
+Tween& Tween::path(SceneObject* target, std::vector<Vec2> worldPoints, float seconds,
+                   PathType type) {
     Tween& tween = localPath(target, std::move(worldPoints), seconds, type);
     tween.kind_ = Kind::WorldPosition;
     return tween;
 }
 
-Tween& Tween::localPath(SceneObject* target, std::vector<Vec2> points, float seconds, PathType type) {
+Tween& Tween::localPath(SceneObject* target, std::vector<Vec2> points, float seconds,
+                        PathType type) {
     Tween& tween = add(target, Kind::Position, std::move(points), seconds);
     tween.pathType_ = type;
     return tween;
@@ -73,8 +82,12 @@ Tween& Tween::custom(Component* owner, float seconds, std::function<void(float)>
     return tween;
 }
 
-Tween& Tween::punchScale(SceneObject* target, Vec2 strength, float seconds) { return punch(target, Kind::ScalePunch, strength, seconds); }
-Tween& Tween::punchPosition(SceneObject* target, Vec2 strength, float seconds) { return punch(target, Kind::PositionPunch, strength, seconds); }
+Tween& Tween::punchScale(SceneObject* target, Vec2 strength, float seconds) {
+    return punch(target, Kind::ScalePunch, strength, seconds);
+}
+Tween& Tween::punchPosition(SceneObject* target, Vec2 strength, float seconds) {
+    return punch(target, Kind::PositionPunch, strength, seconds);
+}
 
 Tween& Tween::punch(SceneObject* target, Kind kind, Vec2 strength, float seconds) {
     for (const auto& running : runtime().tweens.tweens_) {
@@ -94,16 +107,26 @@ void Tween::kill(SceneObject* target) {
     target->flourish.offset = target->flourish.extraScale = Vec2{0};
 }
 
-bool Tween::isMoving(SceneObject* target) {
-    return std::ranges::any_of(runtime().tweens.tweens_, [&](const auto& tween) { return !tween->ended_ && tween->target_ == target; });
+Tween& Tween::ease(Ease curve) {
+    curve_ = curve;
+    return *this;
 }
-
-Tween& Tween::ease(Ease curve) { curve_ = curve; return *this; }
-Tween& Tween::delay(float seconds) { elapsed_ = -seconds; return *this; }
-Tween& Tween::relative() { relative_ = true; return *this; }
-Tween& Tween::realTime() { realTime_ = true; return *this; }
-Tween& Tween::onStart(Component* owner, std::function<void()> callback) { onStart_ = {owner, std::move(callback)}; return *this; }
-Tween& Tween::onComplete(Component* owner, std::function<void()> callback) { onComplete_ = {owner, std::move(callback)}; return *this; }
+Tween& Tween::delay(float seconds) {
+    elapsed_ = -seconds;
+    return *this;
+}
+Tween& Tween::relative() {
+    relative_ = true;
+    return *this;
+}
+Tween& Tween::realTime() {
+    realTime_ = true;
+    return *this;
+}
+Tween& Tween::onComplete(Component* owner, std::function<void()> callback) {
+    onComplete_ = {owner, std::move(callback)};
+    return *this;
+}
 
 void Tween::Callback::operator()() const {
     if (owner && run) guarded(*owner, run);
@@ -114,11 +137,7 @@ void Tween::advance() {
     if (step == 0) return;
     elapsed_ += step;
     if (elapsed_ <= 0) return;
-    if (!std::exchange(begun_, true)) {
-        begin();
-        onStart_();
-        if (ended_) return;
-    }
+    if (!std::exchange(begun_, true)) begin();
     const bool finished = elapsed_ >= seconds_ - roundingSeconds;
     show(finished ? 1 : elapsed_ / seconds_);
     if (!finished) return;
@@ -128,9 +147,12 @@ void Tween::advance() {
 
 void Tween::begin() {
     Vec2 start = target_->position;
-    if (kind_ == Kind::WorldPosition) start = target_->worldPosition();
-    else if (kind_ == Kind::Scale) start = target_->scale;
-    else if (kind_ != Kind::Position) return;
+    if (kind_ == Kind::WorldPosition)
+        start = target_->worldPosition();
+    else if (kind_ == Kind::Scale)
+        start = target_->scale;
+    else if (kind_ != Kind::Position)
+        return;
     if (relative_) {
         for (Vec2& point : points_) point += start;
     }
@@ -141,13 +163,15 @@ void Tween::begin() {
 Vec2 Tween::pointAt(float share) const {
     if (share == 1 || points_.size() == 1) return points_.back();
     float length = 0;
-    for (std::size_t i = 1; i < points_.size(); ++i) length += glm::distance(points_[i - 1], points_[i]);
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        length += glm::distance(points_[i - 1], points_[i]);
     // A curve that overshoots carries on along the first or the last stretch.
     float remaining = length * share;
     for (std::size_t i = 1;; ++i) {
         const float stretch = glm::distance(points_[i - 1], points_[i]);
         if (remaining <= stretch || i + 1 == points_.size()) {
-            return stretch == 0 ? points_[i] : glm::mix(points_[i - 1], points_[i], remaining / stretch);
+            return stretch == 0 ? points_[i]
+                                : glm::mix(points_[i - 1], points_[i], remaining / stretch);
         }
         remaining -= stretch;
     }
@@ -159,8 +183,12 @@ void Tween::show(float progress) {
     case Kind::WorldPosition: target_->setWorldPosition(pointAt(share)); break;
     case Kind::Position: target_->position = pointAt(share); break;
     case Kind::Scale: target_->scale = pointAt(share); break;
-    case Kind::ScalePunch: target_->flourish.extraScale = points_.front() * wobble(progress, seconds_); break;
-    case Kind::PositionPunch: target_->flourish.offset = points_.front() * wobble(progress, seconds_); break;
+    case Kind::ScalePunch:
+        target_->flourish.extraScale = points_.front() * wobble(progress, seconds_);
+        break;
+    case Kind::PositionPunch:
+        target_->flourish.offset = points_.front() * wobble(progress, seconds_);
+        break;
     case Kind::Custom: guarded(*customOwner_, [&] { custom_(share); }); break;
     }
 }

@@ -1,9 +1,10 @@
 /// A change of an object over time. Each factory starts one and returns it for setting up:
 ///
-///     Tween::scale(box, Vec2{0}, 0.45f).ease(Ease::InBack).realTime().onComplete(this, [this] { ... });
+///     Tween::scale(box, Vec2{0}, 0.45f).ease(Ease::InBack).realTime().onComplete(this, [this] {
+///     ... });
 ///
-/// Do not keep the reference. A tween takes its start value when its delay is over, runs on while its
-/// target is hidden and dies with it. Of two on one property, the later wins.
+/// Do not keep the reference. A tween takes its start value when its delay is over, runs on while
+/// its target is hidden and dies with it. Of two on one property, the later wins.
 #pragma once
 
 #include "engine/scene/SceneObject.h"
@@ -17,11 +18,12 @@ std::span<const std::string_view> enumNames(PathType);
 class Tween {
 public:
     static Tween& move(SceneObject* target, Vec2 worldPosition, float seconds);
-    static Tween& moveLocal(SceneObject* target, Vec2 position, float seconds);
     static Tween& scale(SceneObject* target, Vec2 scale, float seconds);
     /// From where the target is through the points, at an even speed.
-    static Tween& path(SceneObject* target, std::vector<Vec2> worldPoints, float seconds, PathType type);
-    static Tween& localPath(SceneObject* target, std::vector<Vec2> points, float seconds, PathType type);
+    static Tween& path(SceneObject* target, std::vector<Vec2> worldPoints, float seconds,
+                       PathType type);
+    static Tween& localPath(SceneObject* target, std::vector<Vec2> points, float seconds,
+                            PathType type);
     /// Calls `apply` with the eased progress from 0 to 1 for as long as `owner` lives.
     static Tween& custom(Component* owner, float seconds, std::function<void(float)> apply);
     /// A wobble that dies down. It is only seen: position and scale keep their values.
@@ -30,7 +32,6 @@ public:
 
     /// Ends the target's tweens where they are, without their callbacks.
     static void kill(SceneObject* target);
-    static bool isMoving(SceneObject* target);
 
     /// `OutQuad` unless set.
     Tween& ease(Ease curve);
@@ -39,7 +40,6 @@ public:
     Tween& relative();
     Tween& realTime();
     /// A callback runs only while its owner lives.
-    Tween& onStart(Component* owner, std::function<void()> callback);
     Tween& onComplete(Component* owner, std::function<void()> callback);
 
 private:
@@ -74,7 +74,6 @@ private:
     bool realTime_ = false;
     bool begun_ = false;
     bool ended_ = false;
-    Callback onStart_;
     Callback onComplete_;
 };
 

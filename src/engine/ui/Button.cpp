@@ -10,12 +10,17 @@ void Button::describe(Fields& fields) {
 }
 
 void Button::check() const {
-    if (object()->rect().size() == Vec2{0} && object()->stretch == Vec2{0}) throw ValueError("its object needs a size");
+    if (object()->rect().size() == Vec2{0} && object()->stretch == Vec2{0})
+        throw ValueError("its object needs a size");
 }
 
-void Button::affect(Placed& place) const { place.grey |= greysOut && !interactable; }
+void Button::affect(Placed& place) const {
+    place.grey |= greysOut && !interactable;
+}
 
-void Button::onPress(Vec2 /*point*/) { object()->flourish.pressScale = pressScale; }
+void Button::onPress(Vec2 /*point*/) {
+    object()->flourish.pressScale = pressScale;
+}
 
 void Button::onRelease(bool completed) {
     object()->flourish.pressScale = 1;

@@ -6,7 +6,9 @@
 
 namespace skillet {
 
-void Canvas::onAttach() { object()->fillsView_ = true; }
+void Canvas::onAttach() {
+    object()->fillsView_ = true;
+}
 
 void Canvas::affect(Placed& place) const {
     place.order = std::max(place.order, defaultOrder);

@@ -7,7 +7,9 @@
 namespace skillet {
 namespace {
 
-Vec2 extentOf(const SceneObject& object) { return object.rect().size(); }
+Vec2 extentOf(const SceneObject& object) {
+    return object.rect().size();
+}
 
 } // namespace
 

@@ -41,7 +41,8 @@ Rect ScrollView::travel() const {
 
 Vec2 ScrollView::normalizedPosition() const {
     const Rect range = travel();
-    return {range.size().x > 0 ? range.max.x / range.size().x : 0, range.size().y > 0 ? range.max.y / range.size().y : 1};
+    return {range.size().x > 0 ? range.max.x / range.size().x : 0,
+            range.size().y > 0 ? range.max.y / range.size().y : 1};
 }
 
 void ScrollView::arrangeContent() {
@@ -74,7 +75,9 @@ void ScrollView::moveBy(Vec2 offset) {
     content->position += glm::clamp(offset, range.min, range.max) * Vec2{horizontal, vertical};
 }
 
-Vec2 ScrollView::toLocal(Vec2 worldPoint) const { return object()->worldTransform().inverse().apply(worldPoint); }
+Vec2 ScrollView::toLocal(Vec2 worldPoint) const {
+    return object()->worldTransform().inverse().apply(worldPoint);
+}
 
 void ScrollView::onPress(Vec2 point) {
     held_ = true;
@@ -88,7 +91,9 @@ void ScrollView::onDrag(Vec2 point) {
     moveBy(offset);
 }
 
-void ScrollView::onRelease(bool /*completed*/) { held_ = false; }
+void ScrollView::onRelease(bool /*completed*/) {
+    held_ = false;
+}
 
 void ScrollView::onWheel(Vec2 notches) {
     velocity_ = Vec2{0};
@@ -102,7 +107,8 @@ void ScrollView::onLateUpdate() {
     if (held_ && seconds > 0) {
         velocity_ = glm::mix(velocity_, dragged / seconds, dragSmoothing);
     } else {
-        velocity_ *= glm::length(velocity_) < restingSpeed ? 0 : std::pow(speedLeftAfterOneSecond, seconds);
+        velocity_ *=
+            glm::length(velocity_) < restingSpeed ? 0 : std::pow(speedLeftAfterOneSecond, seconds);
     }
     moveBy(held_ ? Vec2{0} : velocity_ * seconds);
     if (scrollbarHandle) placeHandle();
@@ -111,7 +117,8 @@ void ScrollView::onLateUpdate() {
 void ScrollView::placeHandle() {
     const int axis = vertical ? 1 : 0;
     const float window = object()->rect().size()[axis];
-    scrollbarHandle->stretch[axis] = handleSize > 0 ? handleSize : window / (window + travel().size()[axis]);
+    scrollbarHandle->stretch[axis] =
+        handleSize > 0 ? handleSize : window / (window + travel().size()[axis]);
     scrollbarHandle->anchor[axis] = scrollbarHandle->pivot[axis] = normalizedPosition()[axis];
 }
 

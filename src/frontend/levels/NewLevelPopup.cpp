@@ -211,7 +211,8 @@ void NewLevelPopup::SelectedLevel(int currentLevel) {
     // The keys popup may have named another restaurant since the list opened.
     ResSceneControler::chooseRestaurant(restId);
     levelNum = currentLevel;
-    if (LevelProgress::state(restId, GetLevelIndex(currentLevel), LevelProgress::open) == LevelProgress::locked) {
+    if (LevelProgress::state(restId, GetLevelIndex(currentLevel), LevelProgress::open) ==
+        LevelProgress::locked) {
         Log::info("level is locked");
     } else if (requireLife(object()->parent())) {
         levelDescpPopup->setActive(true);

@@ -116,7 +116,8 @@ void SelectLevelPopup::SetTarget() {
         Log::info("target is {}", code);
         const auto* look = std::ranges::find(looks, code, &Look::code);
         if (look == looks.end()) continue;
-        if (filled == 0) Log::info("dishes are {} likes are {}", TargetHandler::dishes, TargetHandler::likes);
+        if (filled == 0)
+            Log::info("dishes are {} likes are {}", TargetHandler::dishes, TargetHandler::likes);
         UpdateTargetImg(*targetSlots.at(std::min(filled++, targetSlots.size() - 1)), look->sprite,
                         look->amount);
     }

@@ -13,14 +13,19 @@ constexpr std::string_view loadingText[] = {
     "Use Cupcake or Candy Booster So you can serve your customers easyly",
     "In Tight Situations you can use Gems To Continues serving customers",
     "Watch Ads For Free Gems or Coins so you can ",
-    "People love food and strive for excellent cooking services now take charge of your dream restaurant.",
+    "People love food and strive for excellent cooking services now take charge of your dream "
+    "restaurant.",
 };
 
 } // namespace
 
-void LoadingScreenText::describe(Fields& fields) { REQUIRED(thisText); }
+void LoadingScreenText::describe(Fields& fields) {
+    REQUIRED(thisText);
+}
 
-void LoadingScreenText::onCreate() { thisText->text = " "; }
+void LoadingScreenText::onCreate() {
+    thisText->text = " ";
+}
 
 Routine LoadingScreenText::rotateTips() {
     for (;;) {

@@ -33,7 +33,9 @@ void LoadingScript::check() const {
     if (LoadingNew) LoadingNew->require({"Loading"});
 }
 
-void LoadingScript::onEnable() { showing = this; }
+void LoadingScript::onEnable() {
+    showing = this;
+}
 
 Routine LoadingScript::loadScene() {
     if (NewSetting) showArtForDevice();

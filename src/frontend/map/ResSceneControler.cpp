@@ -12,6 +12,7 @@
 #include "frontend/map/SelectWorldControl.h"
 #include "frontend/recipes/RecipeSystem.h"
 #include "frontend/settings/OptionsHelper.h"
+#include "frontend/title/GameStartController.h"
 #include "frontend/widgets/PopupOpenClose.h"
 #include "level/generator/DataAutoGeneration.h"
 #include "platform/GameServices.h"
@@ -22,7 +23,6 @@
 #include "services/rating/AppstoreHandler.h"
 #include "services/rewards/InitialScreensController.h"
 #include "services/shop/StoreManager.h"
-#include "frontend/title/GameStartController.h"
 
 namespace skillet {
 namespace {

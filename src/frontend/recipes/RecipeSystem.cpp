@@ -66,7 +66,8 @@ void RecipeSystem::OpenRecipeList() {
     }
     const SceneObject* newest = recipeBars.front()->object();
     for (std::size_t i = 0; i < recipeBars.size(); ++i) {
-        if (&rD->recipes[i] == recpInProgress) Log::info("Setting progress for: {}", recpInProgress->name);
+        if (&rD->recipes[i] == recpInProgress)
+            Log::info("Setting progress for: {}", recpInProgress->name);
         recipeBars[i]->show(rD->recipes[i], keysCount);
         if (keysCount >= rD->recipes[i].keysNeeded) newest = recipeBars[i]->object();
     }

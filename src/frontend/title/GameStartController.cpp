@@ -17,7 +17,9 @@ using Keys = SharedPreferences;
 /// Visits to the title count towards the daily rewards once this level of the bakery is won.
 constexpr int levelThatStartsCountingVisits = 2;
 
-bool isNewPlayer() { return !prefs().isSet(Keys::DirectedGamePlay); }
+bool isNewPlayer() {
+    return !prefs().isSet(Keys::DirectedGamePlay);
+}
 
 } // namespace
 
@@ -35,13 +37,15 @@ void GameStartController::describe(Fields& fields) {
 
 void GameStartController::onFirstFrame() {
     constexpr int first = GameData::FirstRestaurantIndex;
-    if (prefs().getInt(Keys::levelState(first, levelThatStartsCountingVisits)) > 0) prefs().increment("qq");
+    if (prefs().getInt(Keys::levelState(first, levelThatStartsCountingVisits)) > 0)
+        prefs().increment("qq");
     AudioController::playMusic(Sound::MainMenu);
     GameTimeManager::instance->CalculateDayForReward();
     (prefs().isCleared(Keys::PolicyPopupApear) ? BgAnim : privacyPopup)->setActive(true);
     storyButton->setActive(isNewPlayer());
     LoginGC();
-    prefs().setInt(Keys::latestUnlockedRestaurant, prefs().getInt(Keys::latestUnlockedRestaurant, first));
+    prefs().setInt(Keys::latestUnlockedRestaurant,
+                   prefs().getInt(Keys::latestUnlockedRestaurant, first));
 }
 
 void GameStartController::PlayGameButton() {
@@ -65,18 +69,26 @@ void GameStartController::OpenStory() {
     LoadingScript::load("Story");
 }
 
-void GameStartController::PlayBtnSound() { AudioController::click(object()); }
+void GameStartController::PlayBtnSound() {
+    AudioController::click(object());
+}
 
-void GameStartController::LoginGC() { platform().gameServices.signIn(LoginResult); }
+void GameStartController::LoginGC() {
+    platform().gameServices.signIn(LoginResult);
+}
 
-void GameStartController::LoginResult(bool success) { GameTimeManager::instance->isGameCentreLoggedIn = success; }
+void GameStartController::LoginResult(bool success) {
+    GameTimeManager::instance->isGameCentreLoggedIn = success;
+}
 
 void GameStartController::TestSound(int id) {
     constexpr std::array tracks{Sound::Test1, Sound::Test2, Sound::Test3};
     if (id >= 1 && id <= std::ssize(tracks)) AudioController::playMusic(tracks.at(id - 1));
 }
 
-void GameStartController::ResetGameData() { prefs().deleteAll(); }
+void GameStartController::ResetGameData() {
+    prefs().deleteAll();
+}
 
 void GameStartController::UnlockRestaurantsNow() {
     constexpr std::string_view unlockCount = "UnlockResCount";
@@ -96,14 +108,19 @@ void GameStartController::UnlockRestaurantsNow() {
     if (position > 0) {
         constexpr int allStars = 3;
         prefs().setFlag(Keys::keyCollected(firstLevel - 1));
-        prefs().setInt(Keys::levelState(previous, GameData::levelInRestaurant(firstLevel - 1)), allStars);
+        prefs().setInt(Keys::levelState(previous, GameData::levelInRestaurant(firstLevel - 1)),
+                       allStars);
     }
-    for (int level = 0; level < levels; ++level) prefs().setInt(Keys::levelState(restaurant, level), 0);
-    for (int level = firstLevel; level < lastLevel; ++level) prefs().setFlag(Keys::keyCollected(level));
-    for (const auto key : {Keys::HighestLevelUnlocked, Keys::AC_LevelsWon, Keys::Keys}) prefs().setInt(key, lastLevel);
+    for (int level = 0; level < levels; ++level)
+        prefs().setInt(Keys::levelState(restaurant, level), 0);
+    for (int level = firstLevel; level < lastLevel; ++level)
+        prefs().setFlag(Keys::keyCollected(level));
+    for (const auto key : {Keys::HighestLevelUnlocked, Keys::AC_LevelsWon, Keys::Keys})
+        prefs().setInt(key, lastLevel);
     prefs().setInt(Keys::latestUnlockedRestaurant, restaurant);
     prefs().setInt(unlockCount, position + 1);
-    Log::info("res index: {} res starting level: {} levels in res: {} previous res: {} won key: {}", position, firstLevel, levels, previous, lastLevel);
+    Log::info("res index: {} res starting level: {} levels in res: {} previous res: {} won key: {}",
+              position, firstLevel, levels, previous, lastLevel);
 }
 
 } // namespace skillet

@@ -5,7 +5,9 @@
 
 namespace skillet {
 
-void PopupOpenClose::describe(Fields& fields) { OPERATION(HandlePopup2); }
+void PopupOpenClose::describe(Fields& fields) {
+    OPERATION(HandlePopup2);
+}
 
 void PopupOpenClose::check() const {
     if (!object()->find("BG") || !object()->get<Canvas>() || !object()->get<CanvasGroup>()) {
@@ -33,12 +35,16 @@ void PopupOpenClose::HandlePopup(std::function<void()> callback) {
     });
 }
 
-void PopupOpenClose::HandlePopup2() { close([] {}); }
+void PopupOpenClose::HandlePopup2() {
+    close([] {});
+}
 
 void PopupOpenClose::close(std::function<void()> beforeHiding) {
     if (closing) return;
     setClosing(true);
-    Tween::scale(object()->find("BG"), Vec2{0}, animationSeconds).ease(Ease::InBack).realTime()
+    Tween::scale(object()->find("BG"), Vec2{0}, animationSeconds)
+        .ease(Ease::InBack)
+        .realTime()
         .onComplete(this, [this, beforeHiding = std::move(beforeHiding)] {
             beforeHiding();
             object()->setActive(false);

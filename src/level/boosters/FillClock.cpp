@@ -9,7 +9,9 @@ void FillClock::describe(Fields& fields) {
     fields.field(rules.outlineField, outline, true);
 }
 
-void FillClock::onEnable() { image->setFillAmount(0); }
+void FillClock::onEnable() {
+    image->setFillAmount(0);
+}
 
 void FillClock::onUpdate() {
     show(image->fillAmount() < 1);

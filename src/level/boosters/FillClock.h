@@ -15,8 +15,10 @@ struct FillClockRules {
     std::string_view outlineField;
 };
 
-inline constexpr FillClockRules FreezeClock{GameData::NoOfSecondsToFreezeCustomerPatience, "FreezeTimerImage", "FreezeOutline"};
-inline constexpr FillClockRules TimerClock{GameData::NoOfSecondsToStopGameTimer, "TimerImage", "Outline"};
+inline constexpr FillClockRules FreezeClock{GameData::NoOfSecondsToFreezeCustomerPatience,
+                                            "FreezeTimerImage", "FreezeOutline"};
+inline constexpr FillClockRules TimerClock{GameData::NoOfSecondsToStopGameTimer, "TimerImage",
+                                           "Outline"};
 
 class FillClock : public Component {
 public:

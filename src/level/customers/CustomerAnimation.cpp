@@ -10,7 +10,9 @@ constexpr float collectSeconds = 1.5f;
 
 } // namespace
 
-void CustomerAnimation::describe(Fields& fields) { REQUIRED(myAnim); }
+void CustomerAnimation::describe(Fields& fields) {
+    REQUIRED(myAnim);
+}
 
 void CustomerAnimation::check() const {
     myAnim->require({"PlayIdeal", "PlaySad", "PlayAngry", "PlayCollect"});
@@ -55,8 +57,10 @@ void CustomerAnimation::StartCollectOrderAnimation() {
     collecting.stop();
     collecting = after(Wait::seconds(collectSeconds), [this] {
         // An item served while patience is held cheers the customer up, if enough of it is left.
-        if (customer->isPatienceHeld()) enter(AnimState::Entered, "PlayIdeal");
-        else myAnim->setTrigger(finalTrigerString);
+        if (customer->isPatienceHeld())
+            enter(AnimState::Entered, "PlayIdeal");
+        else
+            myAnim->setTrigger(finalTrigerString);
     });
 }
 

@@ -30,8 +30,10 @@ std::vector<Marker> markersOf(int restaurant) {
         {GameData::MD2unlockLevel.at(restaurant), Keys::isFirstMD2TopingServed}};
     if (restaurant == sundaeShop)
         markers.push_back({GameData::AD2unlockLevel.at(restaurant), Keys::isFirstAD2TopingServed});
-    else if (prefs().isSet(Keys::indexed(Keys::isStopedForRes, restaurant))) return {};
-    markers.push_back({GameData::SideOrderUnlockLevel.at(restaurant), Keys::isFirstSideOrderServed});
+    else if (prefs().isSet(Keys::indexed(Keys::isStopedForRes, restaurant)))
+        return {};
+    markers.push_back(
+        {GameData::SideOrderUnlockLevel.at(restaurant), Keys::isFirstSideOrderServed});
     return markers;
 }
 

@@ -14,8 +14,10 @@ void PatienceMeter::describe(Fields& fields) {
 
 void PatienceMeter::show(float share) {
     fill->setFillAmount(share);
-    if (share > CustomerAnimation::sadShare) fill->picture = calm;
-    else fill->picture = share > CustomerAnimation::angryShare ? sad : angry;
+    if (share > CustomerAnimation::sadShare)
+        fill->picture = calm;
+    else
+        fill->picture = share > CustomerAnimation::angryShare ? sad : angry;
 }
 
 } // namespace skillet

@@ -7,6 +7,8 @@ void CollectGems::onEnable() {
     after(Wait::seconds(flightSeconds), [this] { object()->setActive(false); });
 }
 
-void CollectGems::onDisable() { object()->setActive(false); }
+void CollectGems::onDisable() {
+    object()->setActive(false);
+}
 
 } // namespace skillet

@@ -1,8 +1,8 @@
 #include "level/delivery/Combo.h"
 
-#include "engine/animation/Animator.h"
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
+#include "engine/animation/Animator.h"
 #include "level/MainGameController.h"
 
 namespace skillet {
@@ -12,7 +12,8 @@ constexpr int coinsPerStep = 5;
 /// By the place in the series. Every other series begins with the last instead of the first.
 constexpr std::array<std::string_view, 6> rounds{"Round 1", "Round 2", "Round 3",
                                                  "Round 4", "Round 5", "Round 6"};
-constexpr std::array<Sound, Combo::longestSeries> chimes{Sound::c1, Sound::c2, Sound::c3, Sound::c4, Sound::c5};
+constexpr std::array<Sound, Combo::longestSeries> chimes{Sound::c1, Sound::c2, Sound::c3, Sound::c4,
+                                                         Sound::c5};
 
 } // namespace
 
@@ -61,7 +62,8 @@ void Combo::settle() {
 }
 
 void Combo::showBars() {
-    for (int bar = 0; bar < std::ssize(comboBars); ++bar) comboBars[bar]->setActive(bar < comboItemsCount);
+    for (int bar = 0; bar < std::ssize(comboBars); ++bar)
+        comboBars[bar]->setActive(bar < comboItemsCount);
 }
 
 void ComboHelper::describe(Fields& fields) {

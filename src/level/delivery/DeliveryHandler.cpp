@@ -46,7 +46,9 @@ void DeliveryHandler::DeliverOrder(const Picture* item, Vec2 from, DeliveryPlate
 
     Tween::scale(dish, liftGrowth, liftTime).relative().ease(Ease::Linear);
     Tween::scale(dish, FinalScaleDI, flightTime).delay(takeOffDelay).ease(Ease::InOutQuart);
-    Tween::move(dish, goal, flightTime).delay(takeOffDelay).ease(Ease::InOutQuart)
+    Tween::move(dish, goal, flightTime)
+        .delay(takeOffDelay)
+        .ease(Ease::InOutQuart)
         .onComplete(this, [this] { arrive(); });
     Tween::scale(slot.object(), Vec2{0}, slotShrinkTime).delay(takeOffDelay).ease(Ease::InQuad);
 }

@@ -23,8 +23,10 @@ struct Progress {
 };
 
 Progress mainProgress() {
-    if (GameData::MainTarget == "coins") return {MainGameController::totalMoneyMade, TargetHandler::coins};
-    if (GameData::MainTarget == "likes") return {prefs().getInt(Keys::LikesFromCustomers), TargetHandler::likes};
+    if (GameData::MainTarget == "coins")
+        return {MainGameController::totalMoneyMade, TargetHandler::coins};
+    if (GameData::MainTarget == "likes")
+        return {prefs().getInt(Keys::LikesFromCustomers), TargetHandler::likes};
     return {prefs().getInt(Keys::SoldDishes), TargetHandler::dishes};
 }
 
@@ -60,14 +62,17 @@ void TopBar::onFirstFrame() {
     customerObj->setActive(GameData::limitType == "customers");
     timerObj->setActive(GameData::limitType == "time");
     const Picture*& icon = m_TargetIcon->get<Image>()->picture;
-    if (GameData::MainTarget == "coins") icon = img_coins;
-    else icon = GameData::MainTarget == "likes" ? img_likes : img_dishes;
+    if (GameData::MainTarget == "coins")
+        icon = img_coins;
+    else
+        icon = GameData::MainTarget == "likes" ? img_likes : img_dishes;
     showCondition();
 }
 
 void TopBar::showCondition() {
-    const std::pair<int, const Picture*> conditions[] = {
-        {TargetHandler::nlc, img_NLC}, {TargetHandler::trash, img_NoTrash}, {TargetHandler::burn, img_NoBurn}};
+    const std::pair<int, const Picture*> conditions[] = {{TargetHandler::nlc, img_NLC},
+                                                         {TargetHandler::trash, img_NoTrash},
+                                                         {TargetHandler::burn, img_NoBurn}};
     for (const auto& [threshold, picture] : conditions) {
         if (threshold == TargetHandler::unset) continue;
         t1_icon->picture = picture;
@@ -81,7 +86,8 @@ void TopBar::onUpdate() {
     FC->setActive(prefs().isSet(Keys::isFastCookingSelected));
     NB->setActive(prefs().isSet(Keys::isBurnResistSelected));
     // The level clears this booster's entry as it starts.
-    AS->setActive(MainGameController::Instance->AutoServe || prefs().isSet(Keys::isAutoServeSelected));
+    AS->setActive(MainGameController::Instance->AutoServe ||
+                  prefs().isSet(Keys::isAutoServeSelected));
     showProgress();
     if (customerObj->isActive()) showRemainingCustomers();
 }
@@ -92,7 +98,8 @@ void TopBar::showProgress() {
     if (amount > 0) Tween::punchScale(m_TargetIcon, iconPunch, iconPunchSeconds);
     shownProgress = amount;
     targetTxt->text = fmt::format("{}/{}", amount, target);
-    FillingBar->setFillAmount(static_cast<float>(amount) / static_cast<float>(std::max(GameData::StarsScore.front(), 1)));
+    FillingBar->setFillAmount(static_cast<float>(amount) /
+                              static_cast<float>(std::max(GameData::StarsScore.front(), 1)));
 }
 
 void TopBar::showRemainingCustomers() {

@@ -58,7 +58,9 @@ std::string ChallengeDay::heading() const {
     return titles;
 }
 
-Reward ChallengeDay::reward(int position) const { return Reward::parse(rewardString, position); }
+Reward ChallengeDay::reward(int position) const {
+    return Reward::parse(rewardString, position);
+}
 
 Reward ChallengeDay::rewardAfterWin(int position) const {
     Reward claimed = reward(position);

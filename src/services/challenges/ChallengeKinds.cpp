@@ -49,7 +49,8 @@ constexpr int fewestKeysLeft = 5;
 
 /// Never more than is left to be had.
 int drawOutOf(int left, int fewestLeft, int least, int most) {
-    return left < fewestLeft ? ChallengeKind::notOffered : std::min(left, Random::range(least, most + 1));
+    return left < fewestLeft ? ChallengeKind::notOffered
+                             : std::min(left, Random::range(least, most + 1));
 }
 
 int drawLevels(int day) {
@@ -62,13 +63,14 @@ int drawLevels(int day) {
 
 bool isKitchenComplete(int position) {
     if (position < 0 || position >= GameData::restaurantPositions) return false;
-    return prefs().getInt(Keys::indexed(Keys::C_KFullyUpgrade, GameData::restaurantUnlockOrder.at(position))) == 1;
+    return prefs().getInt(Keys::indexed(Keys::C_KFullyUpgrade,
+                                        GameData::restaurantUnlockOrder.at(position))) == 1;
 }
 
 /// The "amount" is the latest restaurant, counted from 1.
 int drawKitchen() {
-    const int position =
-        GameData::positionOf(prefs().getInt(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex));
+    const int position = GameData::positionOf(
+        prefs().getInt(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex));
     return isKitchenComplete(position) ? ChallengeKind::notOffered : position + 1;
 }
 
@@ -77,7 +79,8 @@ int draw(const ChallengeKind& kind, int day) {
     case WinLevels: return drawLevels(day);
     case UpgradeKitchen: return drawKitchen();
     case CollectKeys:
-        return drawOutOf(GameData::totalLevels - prefs().getInt(Keys::Keys), fewestKeysLeft, kind.least, kind.most);
+        return drawOutOf(GameData::totalLevels - prefs().getInt(Keys::Keys), fewestKeysLeft,
+                         kind.least, kind.most);
     case CollectAchievements:
         return drawOutOf(Achievement::tiersLeft(), kind.least, kind.least, kind.most);
     default: return Random::range(kind.least, kind.most + 1);
@@ -91,9 +94,13 @@ const ChallengeKind& ChallengeKind::withId(int id) {
     return kinds[id - 1];
 }
 
-bool ChallengeKind::isAccepted() const { return prefs().isSet(Keys::indexed(Keys::ACAccepted, id)); }
+bool ChallengeKind::isAccepted() const {
+    return prefs().isSet(Keys::indexed(Keys::ACAccepted, id));
+}
 
-void ChallengeKind::setAccepted(bool accepted) const { prefs().setFlag(Keys::indexed(Keys::ACAccepted, id), accepted); }
+void ChallengeKind::setAccepted(bool accepted) const {
+    prefs().setFlag(Keys::indexed(Keys::ACAccepted, id), accepted);
+}
 
 int ChallengeKind::progress() const {
     if (!isAccepted()) return 0;
@@ -105,7 +112,9 @@ void ChallengeKind::resetProgress() const {
     if (id != UpgradeKitchen) prefs().setInt(counterKey, 0);
 }
 
-int ChallengeKind::needed() const { return prefs().getInt(neededKey); }
+int ChallengeKind::needed() const {
+    return prefs().getInt(neededKey);
+}
 
 void ChallengeKind::drawNeeded(int day) const {
     prefs().setFlag(Keys::C_IsStackWins, id == WinLevels && day == winsInARowDay);

@@ -8,9 +8,21 @@ namespace skillet {
 struct ChallengeKind {
     /// These numbers are part of saved games.
     enum Id {
-        WinLevels = 1, CollectKeys, ServeCustomers, ServeDishes, ServeToppings, UpgradeKitchen,
-        GetLikes, BurnDishes, LoseCustomers, UseBoosters, WatchVideos, ServeDrinks,
-        CollectAchievements, Pause, ReplayLevel
+        WinLevels = 1,
+        CollectKeys,
+        ServeCustomers,
+        ServeDishes,
+        ServeToppings,
+        UpgradeKitchen,
+        GetLikes,
+        BurnDishes,
+        LoseCustomers,
+        UseBoosters,
+        WatchVideos,
+        ServeDrinks,
+        CollectAchievements,
+        Pause,
+        ReplayLevel
     };
     /// The needed amount of a challenge that the player can no longer complete.
     static constexpr int notOffered = -1;

@@ -40,7 +40,9 @@ void DoubleMyReward::onEnable() {
 }
 
 // An offer whose video was not watched must not double some later reward.
-void DoubleMyReward::onDisable() { prefs().setFlag(SharedPreferences::CanDoubleReward, false); }
+void DoubleMyReward::onDisable() {
+    prefs().setFlag(SharedPreferences::CanDoubleReward, false);
+}
 
 void DoubleMyReward::SetDiscriptioTxt(std::string_view rewardType, int coin, int gem, int life) {
     coinAmount->setNumber(coin);
@@ -49,8 +51,9 @@ void DoubleMyReward::SetDiscriptioTxt(std::string_view rewardType, int coin, int
     coinRewardObj->setActive(rewardType == "coin" || rewardType == "win");
     gemRewardObj->setActive(rewardType == "gems" || rewardType == "win");
     lifeRewardObj->setActive(rewardType == "addlife");
-    TopDiscriptionTxt->text = fmt::format("Congrats! You got {}\nGet 2x more by watching a video Ad.",
-                                          inWords(rewardType, coin, gem, life));
+    TopDiscriptionTxt->text =
+        fmt::format("Congrats! You got {}\nGet 2x more by watching a video Ad.",
+                    inWords(rewardType, coin, gem, life));
 }
 
 void DoubleMyReward::ShowVideoAd() {
@@ -66,6 +69,8 @@ void DoubleMyReward::ClosePopup() {
     object()->get<PopupOpenClose>()->HandlePopup();
 }
 
-void DoubleMyReward::PlaySfx() { AudioController::click(object()); }
+void DoubleMyReward::PlaySfx() {
+    AudioController::click(object());
+}
 
 } // namespace skillet

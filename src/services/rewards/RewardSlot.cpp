@@ -23,7 +23,8 @@ void RewardSlot::describe(Fields& fields) {
 }
 
 void RewardSlot::check() const {
-    if (RewardSprites.size() != spriteCount) throw ValueError("each kind of reward needs a picture");
+    if (RewardSprites.size() != spriteCount)
+        throw ValueError("each kind of reward needs a picture");
 }
 
 void RewardSlot::showAll(const Reward& reward, std::span<const Ref<RewardSlot>> slots) {

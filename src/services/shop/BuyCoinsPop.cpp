@@ -55,7 +55,8 @@ void BuyCoinsPop::SetThisPopup(int val) {
     Gems->setActive(val == lacksGems);
     Boosters->setActive(val == lacksBoosters);
     // Over a pause or an offer, time already stands still and is theirs to start again.
-    const bool coversLevel = MainGameController::Instance && MainGameController::isInPlay() && Time::scale() > 0;
+    const bool coversLevel =
+        MainGameController::Instance && MainGameController::isInPlay() && Time::scale() > 0;
     holdsLevel_ = val == lacksBoosters || coversLevel;
     if (holdsLevel_) Time::setScale(0);
 }

@@ -20,7 +20,9 @@ constexpr float secondsBeforeSkip = 22;
 /// How the background changes as each panel goes out.
 constexpr std::array<std::string_view, 6> backgroundChanges{"1=>2", "2=>3", "3=>4", "", "5=>6", ""};
 
-void animate(const SceneObject& object) { object.get<Animator>()->setEnabled(true); }
+void animate(const SceneObject& object) {
+    object.get<Animator>()->setEnabled(true);
+}
 
 } // namespace
 
@@ -80,7 +82,9 @@ Routine StoryHandler::Continue() {
     ContinueBtnPressed();
 }
 
-void StoryHandler::ContinueBtnPressed() { PrepareForFirtTime(*LS); }
+void StoryHandler::ContinueBtnPressed() {
+    PrepareForFirtTime(*LS);
+}
 
 void StoryHandler::SkipStoryNow() {
     LS2->object()->setActive(true);

@@ -11,7 +11,9 @@ namespace {
 constexpr float secondsBeforeSpecial = 2.6f;
 constexpr float secondsToRead = 7;
 
-bool continuesACharacter(char utf8) { return (utf8 & 0xc0) == 0x80; }
+bool continuesACharacter(char utf8) {
+    return (utf8 & 0xc0) == 0x80;
+}
 
 } // namespace
 
@@ -28,12 +30,15 @@ void TextWriteEffect::describe(Fields& fields) {
 }
 
 void TextWriteEffect::check() const {
-    if (!object()->get<Text>() || !continueButton()) throw ValueError("it needs a Text and a continue button");
+    if (!object()->get<Text>() || !continueButton())
+        throw ValueError("it needs a Text and a continue button");
     if (isSpecial1 && !SpecialAnim) throw ValueError("a special line needs SpecialAnim");
     if (isSpecial1) SpecialAnim->require({"LastAnim"});
 }
 
-std::string& TextWriteEffect::shownText() { return object()->get<Text>()->text; }
+std::string& TextWriteEffect::shownText() {
+    return object()->get<Text>()->text;
+}
 
 Ref<Button> TextWriteEffect::continueButton() const {
     Ref<SceneObject> holder = object()->find(isSpecial2 ? "../../../.." : "..");
@@ -54,7 +59,9 @@ void TextWriteEffect::stopTyping() {
     shownText().clear();
 }
 
-void TextWriteEffect::ContinueStory() { StoryHandler::instance->ContinueStory(); }
+void TextWriteEffect::ContinueStory() {
+    StoryHandler::instance->ContinueStory();
+}
 
 Routine TextWriteEffect::ShowDialogue() {
     for (std::size_t length = 1; length <= DialogueText.size(); ++length) {

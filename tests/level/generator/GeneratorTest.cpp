@@ -27,9 +27,11 @@ protected:
     static void expectMakeable(std::string_view code, const Restaurant& menu, int openLevels) {
         const std::string base(code.substr(0, 1));
         std::vector<std::string> parts{base};
-        for (std::size_t at = 1; at < code.size(); at += 2) parts.push_back(base + std::string(code.substr(at, 2)));
+        for (std::size_t at = 1; at < code.size(); at += 2)
+            parts.push_back(base + std::string(code.substr(at, 2)));
         for (const std::string& part : parts)
-            EXPECT_LE(menu.itemUnlocks.unlockLevelOf(parse<itemNameInCode>(part)), openLevels) << code;
+            EXPECT_LE(menu.itemUnlocks.unlockLevelOf(parse<itemNameInCode>(part)), openLevels)
+                << code;
     }
 
     static StarData singleItems(int customers) {
@@ -53,7 +55,8 @@ TEST_F(GeneratorTest, EveryTierOrdersWhatItsKitchenCanMakeByThen) {
             const StarData& tier = menu.levels[level].StarsData[wins % Levels::tiers];
             const std::size_t rounds = tier.limitType == LimitType::time ? 3 : 1;
             ASSERT_EQ(GameData::StarsScore[0], tier.objective);
-            ASSERT_EQ(GameData::TargetType.size(), tier.conditionType == ConditionType::none ? 1U : 2U);
+            ASSERT_EQ(GameData::TargetType.size(),
+                      tier.conditionType == ConditionType::none ? 1U : 2U);
             ASSERT_EQ(GameData::customersOrder.size(), tier.CustomerOrder.size() * rounds);
             ASSERT_EQ(GameData::outOfCustomersOrder.size(), 3U);
             for (const std::string& extra : GameData::outOfCustomersOrder)
@@ -88,7 +91,8 @@ TEST_F(GeneratorTest, AReplayOrdersAllThatHasBeenReached) {
 TEST_F(GeneratorTest, PricesFollowTheRestaurantBeingGeneratedNotTheOneJustPlayed) {
     enterLevel(*game, {6, 14});
     generate(1, 0);
-    const KitchenUpgradeInfo* cake = GameData::restaurant(1).kitchenUpgrades.find(itemNameInCode::M);
+    const KitchenUpgradeInfo* cake =
+        GameData::restaurant(1).kitchenUpgrades.find(itemNameInCode::M);
     EXPECT_EQ(GameData::MainProductPrice, cake->effect(UpgradeEffect::price)->Levels[0]);
     EXPECT_GT(GameData::AptzrPrepTime, 0);
 }
@@ -124,7 +128,8 @@ TEST_F(GeneratorTest, ALevelThatCannotBePlayedIsNamed) {
         generate(6, 14);
         FAIL() << "the level was generated";
     } catch (const ContentError& error) {
-        EXPECT_TRUE(std::string_view(error.what()).starts_with("The Baker’s Table, level 14, tier 0"));
+        EXPECT_TRUE(
+            std::string_view(error.what()).starts_with("The Baker’s Table, level 14, tier 0"));
     }
     EXPECT_THROW(generate(6, 15), ContentError);
 }

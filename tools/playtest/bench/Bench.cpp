@@ -22,29 +22,34 @@ constexpr double memoryGoal = 200;
 /// The diner's last level, with everything bought, has the most stations and the most dishes.
 constexpr LevelChoice busiestLevel{.restaurant = 0, .level = 39, .tier = 2};
 
-std::string line(std::string_view what, double value, std::string_view unit, std::string_view goal = "") {
+std::string line(std::string_view what, double value, std::string_view unit,
+                 std::string_view goal = "") {
     return fmt::format("{:<50}{:>9.2f} {:<5}{}\n", what, value, unit, goal);
 }
 
 std::string atMost(std::string_view what, double value, std::string_view unit, double goal) {
-    return line(what, value, unit, fmt::format("at most {}{}", goal, value > goal ? "  MISSED" : ""));
+    return line(what, value, unit,
+                fmt::format("at most {}{}", goal, value > goal ? "  MISSED" : ""));
 }
 
 class FrameTimes {
 public:
     Simulation::Options options(const std::string& content, bool drawn) {
-        return {.content = content, .drawsEveryFrame = drawn, .onFrameTimed = [this](double seconds) {
-                    milliseconds_.push_back(seconds * millisecondsPerSecond);
-                }};
+        return {
+            .content = content, .drawsEveryFrame = drawn, .onFrameTimed = [this](double seconds) {
+                milliseconds_.push_back(seconds * millisecondsPerSecond);
+            }};
     }
     void clear() { milliseconds_.clear(); }
     double percentile(double share) {
         std::ranges::sort(milliseconds_);
-        return milliseconds_.at(static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1)));
+        return milliseconds_.at(
+            static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1)));
     }
     double worst() { return percentile(1); }
     double mean() const {
-        return std::accumulate(milliseconds_.begin(), milliseconds_.end(), 0.0) / static_cast<double>(milliseconds_.size());
+        return std::accumulate(milliseconds_.begin(), milliseconds_.end(), 0.0) /
+               static_cast<double>(milliseconds_.size());
     }
 
 private:
@@ -72,7 +77,8 @@ std::string logic(const std::string& content) {
     return line("Logic per frame: median", frames.percentile(0.5) * 1000, "us") +
            line("  99th percentile", frames.percentile(0.99) * 1000, "us") +
            line("  worst", frames.worst() * 1000, "us") +
-           line("  faster than real time", speed, "x", fmt::format("at least {}{}", speedGoal, speed < speedGoal ? "  MISSED" : ""));
+           line("  faster than real time", speed, "x",
+                fmt::format("at least {}{}", speedGoal, speed < speedGoal ? "  MISSED" : ""));
 }
 
 std::string drawing(const std::string& content) {
@@ -83,7 +89,8 @@ std::string drawing(const std::string& content) {
     frames.clear();
     Autoplayer(game, Skill::steady()).play();
     game.run(3);
-    return atMost("Drawn frame, busiest kitchen: median", frames.percentile(0.5), "ms", medianFrameGoal) +
+    return atMost("Drawn frame, busiest kitchen: median", frames.percentile(0.5), "ms",
+                  medianFrameGoal) +
            line("  99th percentile", frames.percentile(0.99), "ms") +
            atMost("  worst, the result popup included", frames.worst(), "ms", worstFrameGoal);
 }
@@ -104,7 +111,8 @@ std::string sceneSwitches(const std::string& content) {
         worst = std::max(worst, frames.worst());
     }
     return atMost("Worst frame of a scene switch", worst, "ms", worstFrameGoal) +
-           atMost("Peak resident, through all kitchens and the map", memoryOf().peakMiB, "MiB", memoryGoal);
+           atMost("Peak resident, through all kitchens and the map", memoryOf().peakMiB, "MiB",
+                  memoryGoal);
 }
 
 /// Each tour of the gallery starts with empty caches, so every popup opens for the first time.
@@ -121,7 +129,8 @@ std::string popups(const std::string& content) {
         Simulation game({.content = content, .drawsEveryFrame = true, .onFrameTimed = note});
         tour.play(game, [](const std::string&) {});
     }
-    return atMost("Worst frame with popups (" + slowest + ")", worst * millisecondsPerSecond, "ms", worstFrameGoal);
+    return atMost("Worst frame with popups (" + slowest + ")", worst * millisecondsPerSecond, "ms",
+                  worstFrameGoal);
 }
 
 std::string growth(const std::string& content) {
@@ -130,7 +139,9 @@ std::string growth(const std::string& content) {
     const TemporaryDirectory folder;
     const auto playLevels = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            playLevel(game, {.restaurant = GameData::restaurantUnlockOrder.at(i % GameData::restaurantPositions), .level = 12});
+            playLevel(game, {.restaurant = GameData::restaurantUnlockOrder.at(
+                                 i % GameData::restaurantPositions),
+                             .level = 12});
             game.shot(folder.path() + "/result.png");
             game.audio.played.clear();
         }
@@ -148,8 +159,10 @@ bool runBenchmark(const std::string& content) {
     bool measured = true;
     for (const auto measure : {startUp, logic, drawing, sceneSwitches, popups, growth}) {
         // One at a time and each in a fresh process, so that none warms or slows another.
-        const JobResult result = runInParallel("bench", 1, [&](int) { return measure(content); }).front();
-        fmt::print("{}", result.failure.empty() ? result.output : "FAILED: " + result.failure + "\n");
+        const JobResult result =
+            runInParallel("bench", 1, [&](int) { return measure(content); }).front();
+        fmt::print("{}",
+                   result.failure.empty() ? result.output : "FAILED: " + result.failure + "\n");
         measured &= result.failure.empty();
     }
     return measured;

@@ -35,18 +35,22 @@ StartUp measureStartUp(const std::string& content) {
     data.write("settings.json", R"({"dateCheckUrl": ""})");
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("skilletmoor");
+    const std::string game =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("skilletmoor");
     const std::string settings = data.pathOf("settings.json");
-    const char* command[] = {game.c_str(), "--data", folder.path().c_str(), "--settings", settings.c_str(), "--content", content.c_str(), nullptr};
+    const char* command[] = {game.c_str(),     "--data",    folder.path().c_str(), "--settings",
+                             settings.c_str(), "--content", content.c_str(),       nullptr};
 
     const Clock::time_point start = Clock::now();
     pid_t process = 0;
-    if (posix_spawn(&process, command[0], nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
+    if (posix_spawn(&process, command[0], nullptr, nullptr, const_cast<char**>(command), environ) !=
+        0) {
         throw std::runtime_error("cannot start " + game);
     }
     bool shown = false;
     for (; !shown && Clock::now() - start < 10s; std::this_thread::sleep_for(1ms)) {
-        shown = data.read("skilletmoor.log").value_or("").find("first frame is on screen") != std::string::npos;
+        shown = data.read("skilletmoor.log").value_or("").find("first frame is on screen") !=
+                std::string::npos;
     }
     StartUp result{std::chrono::duration<double>(Clock::now() - start).count()};
     std::this_thread::sleep_for(2s);
