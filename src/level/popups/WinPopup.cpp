@@ -205,7 +205,11 @@ void WinPopup::ShowNewRecipePopup() {
 void WinPopup::showRating() {
     Log::error("mgc ru is {}", spelled(level().Rateus));
     if (!level().Rateus) return;
-    whenInFront([] { Scene::instantiate(PopupReferences::instance->RateUsPopup, level().canvas); });
+    // The praise follows the last star; asking sooner would cover the stars as they land.
+    after(Wait::until([this] { return praise->object()->isActive(); }), [this] {
+        whenInFront(
+            [] { Scene::instantiate(PopupReferences::instance->RateUsPopup, level().canvas); });
+    });
 }
 
 void WinPopup::whenInFront(std::function<void()> announce) {

@@ -3,10 +3,13 @@
 #include "autoplayer/Autoplayer.h"
 #include "core/SharedPreferences.h"
 #include "drive/Driver.h"
+#include "engine/content/Picture.h"
 #include "engine/content/Template.h"
 #include "harness/Progress.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
+#include "services/promotion/AdInfo.h"
+#include "services/promotion/CustomAdPopup.h"
 
 #include <fmt/core.h>
 
@@ -57,6 +60,15 @@ void finish(Simulation& /*game*/, std::string_view result) {
     MainGameController::gameIsFinished = true;
 }
 
+/// The tours run offline, so one of the game's own pictures stands in for a download.
+void promote(Simulation& /*game*/, std::string_view picture) {
+    CustomAdInfo ad;
+    ad.isFramed = true;
+    objectAt("Promotion")
+        .get<CustomAdPopup>()
+        ->SetAdPopup(ad, std::make_shared<Picture>(Picture::load(content(), std::string(picture))));
+}
+
 struct Step {
     std::string_view name;
     void (*run)(Simulation& game, std::string_view argument);
@@ -67,6 +79,7 @@ constexpr Step ownSteps[] = {
     {"cook", cook},
     {"await", await},
     {"finish", finish},
+    {"promote", promote},
     {"complete", [](Simulation&, std::string_view level) { writeReplayProgress(levelOf(level)); }},
     {"start", [](Simulation& game, std::string_view level) { startLevel(game, levelOf(level)); }},
     {"scene", [](Simulation& game, std::string_view name) { game.openScene(name); }},
