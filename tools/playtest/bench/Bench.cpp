@@ -5,12 +5,14 @@
 #include "frontend/loading/LoadingScript.h"
 #include "harness/Progress.h"
 #include "harness/Simulation.h"
+#include "platform/Display.h"
 #include "playtest/Parallel.h"
 #include "playtest/bench/Process.h"
 #include "playtest/gallery/Tour.h"
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 namespace skillet {
 namespace {
@@ -63,9 +65,14 @@ void playLevel(Simulation& game, const LevelChoice& level) {
 }
 
 std::string startUp(const std::string& content) {
-    const StartUp start = measureStartUp(content);
-    return atMost("Start to title", start.secondsToTitle * millisecondsPerSecond, "ms", 350) +
-           atMost("Resident on the title", start.memory.residentMiB, "MiB", 110);
+    std::array<StartUp, 5> starts;
+    for (StartUp& start : starts) start = measureStartUp(content);
+    std::ranges::sort(starts, {}, &StartUp::secondsToTitle);
+    const StartUp& median = starts[starts.size() / 2];
+    return atMost("Start to title: median of five", median.secondsToTitle * millisecondsPerSecond,
+                  "ms", 350) +
+           line("  worst", starts.back().secondsToTitle * millisecondsPerSecond, "ms") +
+           atMost("Resident on the title", median.memory.residentMiB, "MiB", 110);
 }
 
 std::string logic(const std::string& content) {
@@ -121,8 +128,13 @@ std::string popups(const std::string& content) {
     std::string slowest;
     for (const Tour& tour : Tour::readAll()) {
         const auto note = [&](double seconds) {
-            // A tour jumps into its scenes, where a player would get the loading screen.
-            if (Time::sinceSceneLoad() == 0 || seconds <= worst) return;
+            // A tour jumps into its scenes, where a player would wait on the loading screen.
+            if (Time::sinceSceneLoad() < 1.5f / Simulation::framesPerSecond) {
+                while (platform().display.isPreparing())
+                    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                return;
+            }
+            if (seconds <= worst) return;
             worst = seconds;
             slowest = tour.name;
         };
@@ -147,10 +159,10 @@ std::string growth(const std::string& content) {
         }
         return memoryOf().residentMiB;
     };
-    // Two rounds of all kitchens fill the caches.
-    const double before = playLevels(2 * GameData::restaurantPositions);
-    return line("Resident after a round of all kitchens", before, "MiB") +
-           line(fmt::format("  after {} more levels", levels), playLevels(levels), "MiB");
+    // The first round fills the caches.
+    std::string report =
+        line("Resident after 50 levels in all kitchens", playLevels(levels), "MiB");
+    return report + line("  after 50 more", playLevels(levels), "MiB");
 }
 
 } // namespace
