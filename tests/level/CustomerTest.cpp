@@ -77,6 +77,21 @@ TEST_F(CustomerTest, ServedCustomerPaysForEachItemLikesAndLeavesCoins) {
     EXPECT_TRUE(game->runUntil([&] { return !customer->object()->isActive(); }, 4));
 }
 
+TEST_F(CustomerTest, AServedCustomerLikesTheMealDownToExactlyHalfItsPatience) {
+    for (const auto& [atLeave, likes] : {std::pair{15.0f, 1}, {14.99f, 0}}) {
+        open({"D"});
+        GameData::customerPatience = 30;
+        const auto customer = awaitOrderOf("D");
+        ASSERT_FLOAT_EQ(customer->customerPatience, 30);
+        customer->currentCustomerPatience = atLeave;
+        serve("D");
+        game->step();
+        EXPECT_FALSE(customer->isOnSeat);
+        EXPECT_EQ(prefs().getInt(Keys::LikesFromCustomers), likes) << atLeave;
+        EXPECT_EQ(prefs().getInt(Keys::AC_likeCustomers), likes) << atLeave;
+    }
+}
+
 TEST_F(CustomerTest, ADishThatWasOrderedOnceIsPaidOnceAndItsMarkerFliesToTheTarget) {
     open({"M,D"});
     GameData::MainTarget = "dishes";

@@ -83,6 +83,29 @@ TEST_F(LevelFlowTest, AMetTargetLetsTheClockRunOutWhileCustomersWait) {
     EXPECT_TRUE(game->runUntil([] { return level().gameWinPopup != nullptr; }));
 }
 
+TEST_F(LevelFlowTest, CustomersStillSeatedWhenTheClockRunsOutLeaveWithoutLikesOrLosses) {
+    play(coinsInTime, {{"isUnlimitedLifeActive", "true"}});
+    GameData::customerPatience = 1000;
+    TargetHandler::nlc = 0;
+    game->run(20);
+    const std::vector<Ref<CustomerController>> seated = CustomerController::present();
+    ASSERT_GE(seated.size(), 2U);
+    meetTarget();
+    const int likes = prefs().getInt("LikesFromCustomers");
+    const int toCome = prefs().getInt("NoOfRemainingCustomers");
+    ASSERT_TRUE(game->runUntil([] { return MainGameController::gameIsFinished; }, 200));
+    EXPECT_EQ(game->textOf("Clock/Label"), "0");
+
+    ASSERT_TRUE(game->runUntil([] { return level().gameWinPopup != nullptr; }));
+    EXPECT_TRUE(game->runUntil([] { return CustomerController::present().empty(); }, 10));
+    for (const auto& customer : seated) EXPECT_FALSE(customer->isOnSeat);
+    EXPECT_FALSE(level().saveMessage->isActive());
+    EXPECT_EQ(prefs().getInt("LikesFromCustomers"), likes);
+    EXPECT_EQ(prefs().getInt("NoOfRemainingCustomers"), toCome);
+    EXPECT_EQ(prefs().getInt("AC_LossCust"), 0);
+    EXPECT_EQ(prefs().getInt("C_LossCustomer"), 0);
+}
+
 TEST_F(LevelFlowTest, ABrokenConditionOpensTheSaveMessageOnlyWhileTheLevelRuns) {
     play(noTrashing);
     prefs().setInt("TrashedDishes", 1);

@@ -1,0 +1,106 @@
+/// Saves that players already have name their entries with these texts. A key renamed in the code
+/// would read back empty and quietly start them over, so the save here spells every key out.
+#include "engine/draw/Inspection.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace skillet {
+namespace {
+
+constexpr int wonLevels = 9;
+
+/// A player of the first restaurant who has won its first nine levels one to three times each.
+PreferenceEntries storedSave() {
+    PreferenceEntries save = {
+        // Balances, keys, an upgrade and a booster.
+        {"coinsCount", 4321},
+        {"diamondsCount", 87},
+        {"Keys", 6},
+        {"HighestUnlockedLevel", wonLevels},
+        {"latestUnlockedRestaurant", 6},
+        {"KitchenUpgradeMB0", 2},
+        {"AutoServe", 7},
+        // Three lives, the fourth due ten minutes after the game was last left.
+        {"Lauched", 1},
+        {"Lifes", 3},
+        {"RestLifeTimer", 1200.0f},
+        {"DateOfExit", "2026-03-02 09:55:00"},
+        // What the player has already been shown.
+        {"1stTimePlay", "false"},
+        {"PolicyPopupApear", "false"},
+        {"DirectedGamePlay", "true"},
+        {"isStoryFinished", "true"},
+        {"RestLevelsInitiallyLocked", 1},
+        {"FirstTimeOnLevelScreen", "true"},
+        {"CanShowChallengeTut", "false"},
+        {"isResTutorialCompleted6", "true"},
+        {"isUpgradeTutCompleted", "true"},
+        {"isPauseTutCompleted", "true"},
+        {"AchievementTutorial", "true"},
+        {"FirstDishBurned", "true"},
+        {"isLikesTutCompleted", "true"},
+        {"NotAgainCall", "true"},
+        {"NotAgainEver", "true"},
+        {"gifted", 1},
+        {"gifted2", 1},
+        {"tt", 1},
+        {"comobotut", 1},
+    };
+    for (int level = 0; level < 15; ++level) {
+        const int state = level < wonLevels ? 1 + level % 3 : level == wonLevels ? 0 : -1;
+        save.emplace_back(fmt::format("r6l{}", level), state);
+    }
+    for (int level = 0; level < 6; ++level)
+        save.emplace_back(fmt::format("isKeyCollected{}", level), "true");
+    for (int tip = 0; tip < 36; ++tip)
+        save.emplace_back(fmt::format("TutLevelScreen{}", tip), "true");
+    for (int tip = 1; tip <= 25; ++tip) save.emplace_back(fmt::format("TutRes06_0{}", tip), "true");
+    return save;
+}
+
+int litStars(int levelButton) {
+    const std::string stars = fmt::format("/Level{}/Stars/", levelButton);
+    return static_cast<int>(std::ranges::count_if(lookAtScreen(), [&](const Sighting& sighting) {
+        return sighting.sprite == "ui/star_lit" &&
+               sighting.object->path().find(stars) != std::string::npos;
+    }));
+}
+
+using StoredSaveTest = GameTest;
+
+TEST_F(StoredSaveTest, EveryKindOfProgressComesBackUnderTheKeysThatPlayersHave) {
+    launch({.now = DateTime::of(2026, 3, 2, 10), .saved = storedSave()});
+    game->tap("Play");
+    ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
+    game->run(2);
+    EXPECT_EQ(game->textOf("TopBar/Coins/Label"), "4321");
+    EXPECT_EQ(game->textOf("TopBar/Gems/Label"), "87");
+    EXPECT_EQ(game->textOf("TopBar/Keys/Label"), "6/15");
+    EXPECT_EQ(game->textOf("TopBar/Lives/Count"), "3");
+    EXPECT_TRUE(game->textOf("TopBar/Lives/Label").starts_with("14:5"));
+    EXPECT_FALSE(game->see("Tips/TipSpotlight/Message"));
+
+    game->tap("Land/Bakery");
+    game->run(1);
+    // The list opens on the latest levels.
+    for (int level = 4; level < wonLevels; ++level)
+        EXPECT_EQ(litStars(level + 1), 1 + level % 3) << "level " << level + 1;
+    EXPECT_TRUE(game->see(fmt::format("Level{}/Button/Face/Open", wonLevels + 1)));
+    EXPECT_TRUE(game->see(fmt::format("Level{}/Button/Face/Locked", wonLevels + 2)));
+
+    game->tap(fmt::format("Level{}/Button", wonLevels + 1));
+    game->run(1);
+    EXPECT_EQ(game->textOf("AutoServe/Stock/Count"), "7");
+    EXPECT_FALSE(game->see("Tips/TipSpotlight/Message"));
+
+    game->tap("LevelPopup/Start");
+    ASSERT_TRUE(game->runUntilScene("6-Hamburger-Restaurant"));
+    game->run(3);
+    EXPECT_TRUE(game->see("Stoves3/Stove4_2")) << "the second upgrade of the ovens";
+    EXPECT_FALSE(game->see("Stoves3/Cover4_2/Lid"));
+    EXPECT_FALSE(game->see("Tips/TipSpotlight/Message"));
+}
+
+} // namespace
+} // namespace skillet
