@@ -1,6 +1,8 @@
 #include "support/MapTest.h"
 
+#include "core/GameData.h"
 #include "core/GameTimeManager.h"
+#include "engine/draw/Inspection.h"
 #include "frontend/keys/MedilManger.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/widgets/Countdown.h"
@@ -8,8 +10,14 @@
 #include "level/TargetHandler.h"
 #include "services/challenges/DailyChallengeSystem.h"
 
+#include <gmock/gmock.h>
+
+#include <set>
+
 namespace skillet {
 namespace {
+
+using ::testing::IsEmpty;
 
 TEST_F(MapTest, OpensOnTheLatestRestaurantAndADragOnlyScrolls) {
     openMap({.restaurant = 5, .level = 3});
@@ -26,6 +34,55 @@ TEST_F(MapTest, OpensOnTheLatestRestaurantAndADragOnlyScrolls) {
 
     press("Land/Sundae");
     EXPECT_TRUE(game->showsText("Play previous levels to unlock this Restaurant."));
+}
+
+/// Everything drawn over the land: the counters, the trays and the menu.
+std::vector<Sighting> overlays() {
+    const Ref<SceneObject> world = Scene::find("WorldView");
+    return lookAtScreen([&](const SceneObject& object) { return !object.isWithin(world.get()); });
+}
+
+/// Not cut by an edge of the screen.
+bool isWhollyOnScreen(const Rect& rect) {
+    return rect.min.x > 0 && rect.min.y > 0 && rect.max.x < Screen::size().x &&
+           rect.max.y < Screen::size().y;
+}
+
+TEST_F(MapTest, ShowsTheLatestRestaurantAndAnnouncesTheNextInTheClearOnEveryScreen) {
+    // In the order in which they open.
+    constexpr std::array<std::string_view, 8> names{"Bakery", "Cakeflix", "Moscow", "Diner",
+                                                    "Dragon", "Sundae",   "Ranch",  "Caspian"};
+    for (const Vec2 screen : {Vec2{1334, 750}, Vec2{1600, 720}, Vec2{1024, 768}}) {
+        for (std::size_t latest = 0; latest < names.size(); ++latest) {
+            openMap({.restaurant = GameData::restaurantUnlockOrder.at(latest)}, {},
+                    {.size = screen});
+            SCOPED_TRACE(fmt::format("{} on {}x{}", names.at(latest), screen.x, screen.y));
+            const auto building = game->see(fmt::format("{}/Building/Open", names.at(latest)));
+            ASSERT_TRUE(building);
+            EXPECT_TRUE(isWhollyOnScreen(building->rect));
+
+            std::vector<std::string> parts{fmt::format("{}/NamePlate", names.at(latest))};
+            if (latest + 1 < names.size()) {
+                for (const std::string_view part : {"New", "NamePlate"})
+                    parts.push_back(fmt::format("{}/{}", names.at(latest + 1), part));
+            }
+            // Through a whole beat of the marker's pulse.
+            std::set<std::string> hidden;
+            for (int frame = 0; frame < 72; frame += 6) {
+                game->step(6);
+                const std::vector<Sighting> above = overlays();
+                for (const std::string& part : parts) {
+                    const auto seen = game->see(part);
+                    if (!seen || !isWhollyOnScreen(seen->rect)) hidden.insert(part + " off screen");
+                    for (const Sighting& overlay : above) {
+                        if (seen && !seen->rect.intersection(overlay.rect).isEmpty())
+                            hidden.insert(part + " under " + overlay.object->path());
+                    }
+                }
+            }
+            EXPECT_THAT(hidden, IsEmpty());
+        }
+    }
 }
 
 TEST_F(MapTest, EachButtonLeadsToItsFeature) {

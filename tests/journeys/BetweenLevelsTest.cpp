@@ -31,11 +31,12 @@ protected:
         press("ClaimPopup/Claim");
         settle();
     }
-    void comeBack(double secondsLater = 0) {
+    /// Opens the level list of the latest restaurant, which the map shows.
+    void comeBack(double secondsLater = 0, std::string_view latest = "Land/Bakery") {
         game->relaunch(secondsLater);
         game->tap("Play");
         awaitScene("LevelsLayer");
-        press("Land/Bakery");
+        press(latest);
     }
     /// From the level list.
     void choose(int level) { press(fmt::format("Level{}/Button", level + 1)); }
@@ -132,7 +133,7 @@ TEST_F(BetweenLevelsTest, FromTheTitleToTheSecondRestaurantAndASharedRecipe) {
     comeBack();
     ASSERT_NO_FATAL_FAILURE(openTheSecondRestaurant());
 
-    comeBack();
+    comeBack(0, "Land/Cakeflix");
     press("LevelList/Close");
     EXPECT_TRUE(game->see("Recipes/Marker"));
     press("RightButtons/Recipes");

@@ -60,12 +60,25 @@ void ScrollView::setPosition(int axis, float position) {
 
 void ScrollView::centreOn(const SceneObject& item) {
     arrangeContent();
+    bringToMiddle(centreOf(item));
+}
+
+void ScrollView::centreBetween(const SceneObject& first, const SceneObject& second) {
+    arrangeContent();
+    bringToMiddle((centreOf(first) + centreOf(second)) / 2.f);
+}
+
+Vec2 ScrollView::centreOf(const SceneObject& item) const {
     // Summed locally, because a popup that is just opening has no extent in the world.
     Vec2 point = item.rect().centre();
     for (const SceneObject* step = &item; step != object(); step = step->parent()) {
         const Rect outer = step->parent()->rect();
         point = outer.min + outer.size() * step->anchor + step->position + point * step->scale;
     }
+    return point;
+}
+
+void ScrollView::bringToMiddle(Vec2 point) {
     velocity_ = Vec2{0};
     moveBy(object()->rect().centre() - point);
 }

@@ -22,6 +22,8 @@ public:
     void setVerticalPosition(float position) { setPosition(1, position); }
     /// Brings a descendant of the content as near to the middle as the edges allow.
     void centreOn(const SceneObject& item);
+    /// The same for the point halfway between two descendants, so that both are seen.
+    void centreBetween(const SceneObject& first, const SceneObject& second);
     void onWheel(Vec2 notches);
 
     void affect(Placed& place) const override;
@@ -38,6 +40,9 @@ private:
     /// How far the content can move from where it is: back to `min`, on to `max`.
     Rect travel() const;
     Vec2 toLocal(Vec2 worldPoint) const;
+    /// The middle of a descendant of the content, in this object's own space.
+    Vec2 centreOf(const SceneObject& item) const;
+    void bringToMiddle(Vec2 point);
     void arrangeContent();
     void setPosition(int axis, float position);
     void moveBy(Vec2 offset);

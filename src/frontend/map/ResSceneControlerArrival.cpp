@@ -93,13 +93,24 @@ void ResSceneControler::openRestaurants() {
     if (resID == -1) resID = lUR;
     resIndex = lURIndex;
 
+    Ref<SelectWorldControl> next;
     for (const auto& button : restaurants) {
         const int position = GameData::positionOf(button->restaurantNumber);
         if (position <= lURIndex) button->UnlockIt();
-        if (position == lURIndex + 1) button->EnableNewResIndicator();
+        if (position == lURIndex + 1) {
+            button->EnableNewResIndicator();
+            next = button;
+        }
     }
-    buttonOf(lUR)->markAsLatest();
-    worldView->centreOn(*buttonOf(lUR)->object());
+    const Ref<SelectWorldControl> latest = buttonOf(lUR);
+    latest->markAsLatest();
+    // Centred on the latest alone, the next one would carry its news under the buttons at the
+    // right. Between them, both stand clear of the edges.
+    if (next) {
+        worldView->centreBetween(*latest->object(), *next->object());
+    } else {
+        worldView->centreOn(*latest->object());
+    }
 }
 
 void ResSceneControler::openFirstPopup() {
