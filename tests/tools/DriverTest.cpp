@@ -15,7 +15,7 @@ TEST_F(DriverTest, AnswersABadCommandWithAnErrorAndGoesOn) {
     Driver driver(launch());
     for (const char* line :
          {"", "fly", "step", "step x", "step -1", "tap 1", "look closely", "set k [1]", "set k {",
-          "set k 99999999999", "shot /no/such/folder/a.png", "\xff"}) {
+          "set k 99999999999", "shot /no/such/folder/a.png", "shot /dev/full", "\xff"}) {
         EXPECT_THAT(driver.answer(line), StartsWith(R"({"error":)")) << line;
     }
     EXPECT_EQ(driver.answer("get k"), R"({"value":null})");
