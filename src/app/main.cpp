@@ -5,6 +5,7 @@
 #include "desktop/BuiltInAds.h"
 #include "desktop/CurlHttp.h"
 #include "desktop/FileLog.h"
+#include "desktop/Files.h"
 #include "desktop/LocalDataFolder.h"
 #include "desktop/LocalGameServices.h"
 #include "desktop/LocalNotifications.h"
@@ -69,6 +70,7 @@ void play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    treatTheFileSizeLimitAsAFullDisk();
     try {
         Options options;
         CLI::App command{"Skilletmoor, a restaurant cooking game", "skilletmoor"};

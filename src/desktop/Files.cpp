@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,10 @@ bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
     Log::error("Cannot write {}: {}", file.string(), error.message());
     std::filesystem::remove(draft, error);
     return false;
+}
+
+void treatTheFileSizeLimitAsAFullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace skillet

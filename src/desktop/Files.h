@@ -13,4 +13,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// after logging why, when the old one had to stay.
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// For a program's start: a write beyond the size limit that the shell may set on files then fails
+/// as on a full disk, where it would otherwise end the program.
+void treatTheFileSizeLimitAsAFullDisk();
+
 } // namespace skillet

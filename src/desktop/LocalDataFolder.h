@@ -7,7 +7,8 @@ namespace skillet {
 
 class LocalDataFolder : public DataFolder {
 public:
-    /// Creates the folder. Throws `std::runtime_error` when it neither exists nor can be made.
+    /// Creates the folder. Throws `std::runtime_error` when it neither exists nor can be made, or
+    /// when it cannot be listed and entered.
     explicit LocalDataFolder(std::string folder);
     /// The user's own folder for the game.
     static std::string defaultPath();

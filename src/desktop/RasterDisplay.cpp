@@ -25,7 +25,11 @@ bool RasterDisplay::capture(const DrawList& frame, const std::string& file) {
     if (surface) {
         const SpriteList sprites = renderer().render(frame, extent, Renderer::Mode::Exact);
         Compositor().paint(sprites, {rowOf<Pixel>(*surface, 0), extent, extent.x});
-        if (IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
+        // Closing flushes the last bytes, so only its answer tells whether the whole file was
+        // written.
+        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "wb");
+        const bool encoded = stream && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+        if (stream && SDL_RWclose(stream) == 0 && encoded) return true;
     }
     Log::error("Cannot write the picture {}: {}", file, SDL_GetError());
     return false;

@@ -15,9 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Throws when the folder does not let the game see: that is no proof that the file is missing.
 bool isThere(const std::string& file) {
-    std::error_code unreadable;
-    return fs::exists(file, unreadable);
+    std::error_code unseen;
+    const bool found = fs::exists(file, unseen);
+    if (unseen)
+        throw Database::Error(fmt::format("cannot tell whether {} is there: {}",
+                                          fs::path(file).filename().string(), unseen.message()),
+                              false);
+    return found;
 }
 
 /// Reads without changing the file, also in a folder that is full or cannot be written to.
@@ -47,13 +53,20 @@ class SqliteStorage::FolderLock {
 public:
     explicit FolderLock(const std::string& folder)
         : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-        close(descriptor_);
-        throw std::runtime_error(fmt::format(
-            "Skilletmoor is already running with the data folder {}. Two copies would overwrite "
-            "each "
-            "other's progress: close the other one, or choose another folder with --data.",
-            folder));
+        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+        const std::error_code error(errno, std::generic_category());
+        if (descriptor_ >= 0) close(descriptor_);
+        if (error == std::errc::operation_would_block) {
+            throw std::runtime_error(fmt::format(
+                "Skilletmoor is already running with the data folder {}. Two copies would "
+                "overwrite each other's progress: close the other one, or choose another folder "
+                "with --data.",
+                folder));
+        }
+        // Without the lock, a second copy could start unseen.
+        throw std::runtime_error(
+            fmt::format("Cannot lock the data folder {} against a second copy of the game: {}",
+                        folder, error.message()));
     }
     ~FolderLock() { close(descriptor_); }
     FolderLock(const FolderLock&) = delete;
@@ -87,8 +100,8 @@ SqliteStorage::SqliteStorage(const std::string& folder)
 SqliteStorage::~SqliteStorage() = default;
 
 bool SqliteStorage::isSound() const {
-    if (!isThere(file_)) return true;
     try {
+        if (!isThere(file_)) return true;
         const Database::Row passed{PreferenceValue{"ok"}};
         if (query(file_, "PRAGMA integrity_check(1)").at(0) != passed) {
             throw Database::Error("it fails the integrity check", true);
@@ -110,7 +123,13 @@ void SqliteStorage::setAside() const {
     }
     std::error_code error;
     fs::copy_file(file_, aside, error);
-    if (!error && isThere(file_ + "-wal")) fs::rename(file_ + "-wal", aside + "-wal", error);
+    if (error) {
+        // A copy cut short by a full disk would be mistaken for the damaged file.
+        std::error_code absent;
+        fs::remove(aside, absent);
+    } else if (isThere(file_ + "-wal")) {
+        fs::rename(file_ + "-wal", aside + "-wal", error);
+    }
     if (error) throw unreadable(file_, "it is damaged and cannot be set aside");
     fs::remove(file_ + "-shm", error);
     Log::info("Set the damaged file aside as {}", aside);
@@ -147,8 +166,8 @@ Database& SqliteStorage::writer() {
 
 PreferenceEntries SqliteStorage::load() {
     PreferenceEntries entries;
-    if (!isThere(file_)) return entries;
     try {
+        if (!isThere(file_)) return entries;
         for (Database::Row& row : query(file_, selectEntries)) {
             const auto* key = row[0] ? std::get_if<std::string>(&*row[0]) : nullptr;
             if (key && row[1]) entries.emplace_back(*key, std::move(*row[1]));

@@ -11,8 +11,9 @@ class Database;
 
 class SqliteStorage : public PreferenceStorage {
 public:
-    /// Throws `std::runtime_error` when another copy of the game uses the folder, or when there is
-    /// saved progress that can be neither read nor set aside.
+    /// Throws `std::runtime_error` when another copy of the game uses the folder or the folder
+    /// cannot be locked against one, or when there may be saved progress that can be neither read
+    /// nor set aside.
     explicit SqliteStorage(const std::string& folder);
     ~SqliteStorage() override;
 

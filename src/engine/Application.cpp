@@ -32,7 +32,7 @@ void draw(Runtime& run) {
     if (!display.wantsFrames() && run.captures.empty()) return;
     const DrawList frame = Stage::current().drawList();
     for (const std::string& name : std::exchange(run.captures, {})) {
-        display.capture(frame, run.platform.files.pathOf(name));
+        run.captured[name] = display.capture(frame, run.platform.files.pathOf(name));
     }
     if (display.wantsFrames()) display.present(frame);
 }

@@ -10,6 +10,8 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <map>
+
 namespace skillet {
 
 class Camera;
@@ -49,6 +51,8 @@ struct Runtime {
     Ref<Camera> camera;
     float masterVolume = 1;
     std::vector<std::string> captures;
+    /// By name, whether its last capture was written whole.
+    std::map<std::string, bool, std::less<>> captured;
     std::vector<std::string> faults;
 };
 

@@ -64,6 +64,11 @@ Vec2 Screen::worldToScreen(Vec2 point) {
 void Screen::capture(std::string name) {
     runtime().captures.push_back(std::move(name));
 }
+bool Screen::wasCaptured(std::string_view name) {
+    const auto& captured = runtime().captured;
+    const auto found = captured.find(name);
+    return found != captured.end() && found->second;
+}
 
 float MasterVolume::get() {
     return runtime().masterVolume;

@@ -59,6 +59,8 @@ public:
     static Vec2 worldToScreen(Vec2 point);
     /// Writes this frame, once it is drawn, as a PNG file of that name into the data folder.
     static void capture(std::string name);
+    /// Whether the last capture of that name was written whole; false before the first.
+    static bool wasCaptured(std::string_view name);
 };
 
 /// The volume of everything that plays, from 0 to 1. It outlives scenes.

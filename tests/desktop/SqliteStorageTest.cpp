@@ -3,6 +3,7 @@
 #include "desktop/Database.h"
 #include "desktop/Files.h"
 #include "desktop/ScratchFolder.h"
+#include "harness/Simulation.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -10,12 +11,41 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <iostream>
 
 namespace skillet {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+constexpr uid_t nobody = 65534;
+
+/// No file may grow beyond that many bytes while it lives, and writes beyond fail as on a full
+/// disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit usual_{};
+};
+
+bool mentions(const std::exception& error, const std::string& text) {
+    const bool found = std::string_view(error.what()).find(text) != std::string_view::npos;
+    if (!found) std::cerr << error.what() << '\n';
+    return found;
+}
 
 struct Start {
     explicit Start(const ScratchFolder& folder) : storage(folder.path()) {}
@@ -31,6 +61,23 @@ protected:
         ASSERT_TRUE(start.preferences.flush());
     }
     int savedCoins() { return Start(folder).preferences.getInt("coins", -1); }
+
+    /// Passes when `play` returns true in a child process of a player who owns the folder and,
+    /// unlike root, is held to its permissions: none at all, no listing, and no entering.
+    template <class Play> void expectInEachHiddenFolder(const Play& play) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+            lchown(entry.path().c_str(), nobody, nobody);
+        chown(folder.path().c_str(), nobody, nobody);
+        const auto child = [&] {
+            if (geteuid() == 0 && setuid(nobody) != 0) _exit(0);
+            _exit(play() ? 0 : 1);
+        };
+        for (const int permissions : {0, 0300, 0600}) {
+            fs::permissions(folder.path(), fs::perms(permissions));
+            EXPECT_EXIT(child(), testing::ExitedWithCode(0), "") << std::oct << permissions;
+            fs::permissions(folder.path(), fs::perms::owner_all);
+        }
+    }
 
     ScratchFolder folder;
     const std::string file = folder / "preferences.db";
@@ -106,13 +153,11 @@ TEST_F(SqliteStorageTest, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
     start.preferences.setInt("coins", 6);
     start.preferences.setString("long", std::string(1 << 20, 'x'));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{64 << 10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool flushed = start.preferences.flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool flushed = false;
+    {
+        const FileSizeLimit tight(64 << 10);
+        flushed = start.preferences.flush();
+    }
 
     EXPECT_FALSE(flushed);
     EXPECT_EQ(start.storage.load(), (PreferenceEntries{{"coins", 5}}));
@@ -120,8 +165,52 @@ TEST_F(SqliteStorageTest, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
     EXPECT_EQ(Preferences(start.storage).getInt("coins"), 6);
 }
 
+TEST_F(SqliteStorageTest, ADamagedFileThatFindsNoRoomIsNotSetAsideInPart) {
+    const std::string damaged = "not a database at all";
+    folder.write("preferences.db", damaged);
+    {
+        const FileSizeLimit full(0);
+        EXPECT_THAT([&] { Start{folder}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("cannot be set aside")));
+    }
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    EXPECT_EQ(savedCoins(), -1);
+    EXPECT_EQ(readFile(file + ".damaged-1"), damaged);
+}
+
+TEST_F(SqliteStorageTest, AFolderThatCannotBeListedOrEnteredIsNeitherANewGameNorShared) {
+    saveCoins(5);
+    expectInEachHiddenFolder([&] {
+        try {
+            const Start first(folder);
+            if (first.preferences.getInt("coins", -1) != 5) {
+                std::cerr << "started over\n";
+                return false;
+            }
+            Start{folder};
+            std::cerr << "let a second copy in\n";
+            return false;
+        } catch (const std::runtime_error& refused) {
+            return mentions(refused, folder.path());
+        }
+    });
+    EXPECT_EQ(savedCoins(), 5);
+}
+
+TEST_F(SqliteStorageTest, TheGameRefusesAFolderThatItCannotListOrEnterAndNamesIt) {
+    saveCoins(5);
+    expectInEachHiddenFolder([&] {
+        try {
+            const Simulation game({.data = folder.path()});
+            std::cerr << "started\n";
+            return false;
+        } catch (const std::runtime_error& refused) {
+            return mentions(refused, folder.path() + " as the data folder: Permission denied");
+        }
+    });
+}
+
 TEST_F(SqliteStorageTest, AReadOnlyFolderStillLoads) {
-    namespace fs = std::filesystem;
     saveCoins(5);
     fs::permissions(file, fs::perms{0444});
     fs::permissions(folder.path(), fs::perms{0555});

@@ -4,6 +4,8 @@
 #include "platform/DataFolder.h"
 #include "support/GameTest.h"
 
+#include <filesystem>
+
 namespace skillet {
 namespace {
 
@@ -63,6 +65,15 @@ TEST_F(RecipeBookTest, ARowSharesOnePictureHoweverOftenTheListWasOpened) {
     game->run(0.3f);
     EXPECT_EQ(game->opener.files, std::vector{platform().files.pathOf(TakeScreenshot::fileName)});
     EXPECT_TRUE(platform().files.exists(TakeScreenshot::fileName));
+}
+
+TEST_F(RecipeBookTest, APictureThatCannotBeWrittenIsNotShared) {
+    launchWith(3);
+    std::filesystem::create_symlink("/dev/full", platform().files.pathOf(TakeScreenshot::fileName));
+    openList();
+    game->tap("RecipeList/Share");
+    game->run(2);
+    EXPECT_TRUE(game->opener.files.empty());
 }
 
 TEST_F(RecipeBookTest, EveryThirdKeyIsAnnouncedOnceAlsoAfterBoughtKeys) {

@@ -25,9 +25,9 @@ PAIR = ("countedFirst", "countedLast")
 
 class Game:
     def __init__(self, build, folder, room=resource.RLIM_INFINITY):
-        """No file can grow beyond `room` bytes. Python's own SIGXFSZ stays ignored, so writes fail."""
+        """No file can grow beyond `room` bytes. As in a shell, the limit's signal is left at its default."""
         self.process = subprocess.Popen(
-            [build / "skilletmoor-drive", "--data", folder], text=True, restore_signals=False,
+            [build / "skilletmoor-drive", "--data", folder], text=True,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (room, room)))
 

@@ -1,4 +1,5 @@
 #include "desktop/FileLog.h"
+#include "desktop/Files.h"
 #include "desktop/LocalDataFolder.h"
 #include "desktop/SettingsFile.h"
 #include "desktop/SystemClock.h"
@@ -33,6 +34,7 @@ void drive(const Simulation::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    treatTheFileSizeLimitAsAFullDisk();
     try {
         Simulation::Options options;
         std::string size;
