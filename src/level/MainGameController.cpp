@@ -6,6 +6,7 @@
 #include "core/audio/AudioController.h"
 #include "engine/content/Template.h"
 #include "engine/draw/Text.h"
+#include "frontend/boosters/BoosterChoice.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/map/ResSceneControler.h"
@@ -190,6 +191,7 @@ void MainGameController::onFirstFrame() {
         prefs().setFlag(Keys::isAutoServeSelected, false);
         AutoServe = true;
     }
+    BoosterChoice::levelStarts();
 }
 
 Routine MainGameController::ShowGameTargetPopUpAtStart() {
