@@ -13,6 +13,7 @@
 #include "level/DirectedTutorial.h"
 #include "level/customers/CustomerController.h"
 #include "level/customers/CustomerOrderData.h"
+#include "level/delivery/Combo.h"
 #include "level/generator/DataAutoGeneration.h"
 #include "level/popups/OutOfCustomers.h"
 #include "level/popups/SaveMeMessagePopup.h"
@@ -169,6 +170,7 @@ void MainGameController::setCapacities() const {
 }
 
 void MainGameController::onFirstFrame() {
+    combo = Scene::findComponent<Combo>();
     prefs().setFlag(Keys::isPatienceFreezed, false);
     prefs().setFlag(Keys::isgameOver, false);
     for (const Keys::Key key :
