@@ -102,6 +102,9 @@ struct SharedPreferences {
     static constexpr Key isDoubleProfitSelected = "isDoubleProfitSelected";
     static constexpr Key isCupCakeSelected = "isCupCakeSelected";
     static constexpr Key isCandiesSelected = "isCandiesSelected";
+    /// The boosters, by their names in `Booster`, that were chosen between levels and are paid for
+    /// but not yet used, joined by ",".
+    static constexpr Key BoostersAwaitingLevel = "BoostersAwaitingLevel";
     /// In the order of `Booster`.
     static constexpr KeyList<9> BoosterCount{"BurnProofCount", "FastCookCount", "DoubleCreditCount",
                                              "CandyCount",     "CupCakeCount",  "TimeCount",

@@ -6,12 +6,14 @@
 #include "core/audio/AudioController.h"
 #include "engine/content/Template.h"
 #include "engine/draw/Text.h"
+#include "frontend/boosters/BoosterChoice.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/loading/LoadingScript.h"
 #include "frontend/map/ResSceneControler.h"
 #include "level/DirectedTutorial.h"
 #include "level/customers/CustomerController.h"
 #include "level/customers/CustomerOrderData.h"
+#include "level/delivery/Combo.h"
 #include "level/generator/DataAutoGeneration.h"
 #include "level/popups/OutOfCustomers.h"
 #include "level/popups/SaveMeMessagePopup.h"
@@ -168,6 +170,7 @@ void MainGameController::setCapacities() const {
 }
 
 void MainGameController::onFirstFrame() {
+    combo = Scene::findComponent<Combo>();
     prefs().setFlag(Keys::isPatienceFreezed, false);
     prefs().setFlag(Keys::isgameOver, false);
     for (const Keys::Key key :
@@ -190,6 +193,7 @@ void MainGameController::onFirstFrame() {
         prefs().setFlag(Keys::isAutoServeSelected, false);
         AutoServe = true;
     }
+    BoosterChoice::levelStarts();
 }
 
 Routine MainGameController::ShowGameTargetPopUpAtStart() {

@@ -13,6 +13,7 @@
 
 namespace skillet {
 
+class Combo;
 class Text;
 struct CustomerOrderData;
 
@@ -64,6 +65,9 @@ public:
 
     /// Records what is missing in `gameoverReason`.
     static bool isTargetAchieved();
+    /// The same, counting the bonus that the series on the combo meter has still to pay. The result
+    /// pays it, so this is what decides whether the level would be won if it ended now.
+    bool isTargetAchievedCountingCombo() const;
     void ShowOutOfCustomersPop();
     void PauseTimeDuringTutorial();
 
@@ -144,6 +148,7 @@ private:
     Routine ShowGameTargetPopUpAtStart();
     void StartGame() const;
 
+    static bool isTargetAchievedWith(int coins);
     static int secondsLeft();
     void checkTrashedDishes();
     void updateClockTick();
@@ -196,6 +201,7 @@ private:
     int custoemrToIgnore = 0;
 
     Ref<SceneObject> outOfCustomersPopup;
+    Ref<Combo> combo;
     Ref<SceneObject> UpgradeKitchenPopup;
     float delay = 0; ///< seconds between arrivals
     bool canCreateNewCustomer = false;

@@ -7,6 +7,7 @@
 #include "level/MainGameController.h"
 #include "level/PauseManager.h"
 #include "level/TargetHandler.h"
+#include "level/delivery/Combo.h"
 #include "level/delivery/Serving.h"
 #include "level/popups/SaveMeMessagePopup.h"
 
@@ -76,7 +77,7 @@ void MainGameController::runClock() {
         return;
     }
     seconds = std::max(secondsLeft(), 0);
-    if (isTargetAchieved()) {
+    if (isTargetAchievedCountingCombo()) {
         if (seconds == 0 || !Serving::hasCustomers()) gameIsFinished = true;
     } else if (seconds <= 1 && isInPlay()) {
         Time::setScale(0);
@@ -92,14 +93,21 @@ void MainGameController::showClock() {
 }
 
 bool MainGameController::isTargetAchieved() {
+    return isTargetAchievedWith(totalMoneyMade);
+}
+
+bool MainGameController::isTargetAchievedCountingCombo() const {
+    return isTargetAchievedWith(totalMoneyMade + (combo ? combo->bonus() : 0));
+}
+
+bool MainGameController::isTargetAchievedWith(int coins) {
     const auto reaches = [](int amount, int threshold, GameOverReason otherwise) {
         if (threshold == TargetHandler::unset) return false;
         if (amount < threshold) gameoverReason = otherwise;
         return amount >= threshold;
     };
     const std::string_view target = GameData::MainTarget;
-    if (target == "coins")
-        return reaches(totalMoneyMade, TargetHandler::coins, GameOverReason::COINS);
+    if (target == "coins") return reaches(coins, TargetHandler::coins, GameOverReason::COINS);
     if (target == "dishes")
         return reaches(prefs().getInt(Keys::SoldDishes), TargetHandler::dishes,
                        GameOverReason::DISHES);

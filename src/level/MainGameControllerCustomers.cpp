@@ -64,7 +64,7 @@ void MainGameController::admitCustomer() {
     }
     if (freeCount > 0 && currentCustomerID < totalCustomers - 1) {
         CreateCustomer(freeSeats.at(Random::range(0, freeCount)));
-    } else if (!outOfCustomersPopup->isActive() && !isTargetAchieved()) {
+    } else if (!outOfCustomersPopup->isActive() && !isTargetAchievedCountingCombo()) {
         ShowOutOfCustomersPop();
     }
 }

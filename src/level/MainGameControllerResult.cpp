@@ -83,9 +83,9 @@ Routine MainGameController::processGameFinish() {
     prefs().setInt(Keys::TrashedDishes, 0);
     prefs().setInt(Keys::BurnedDishes, 0);
     prefs().setFlag(Keys::isgameOver);
-    // The last series counts towards the target, so it is paid before the one decision.
-    if (Combo* combo = Scene::findComponent<Combo>()) combo->settle();
-    const bool won = isTargetAchieved();
+    // The last series counts towards the target, as it does for the offers to continue.
+    const bool won = isTargetAchievedCountingCombo();
+    if (combo) combo->settle();
     endTimedBoosters();
     DealWithCustomers();
     PlaySfx(Sound::TimeEndBell, object());

@@ -4,6 +4,8 @@
 #include "platform/DataFolder.h"
 #include "support/GameTest.h"
 
+#include <functional>
+
 namespace skillet {
 namespace {
 
@@ -58,17 +60,82 @@ TEST_F(BoosterPanelTest, AChoiceCanBeUndoneUntilThePanelCloses) {
     EXPECT_EQ(events.find("FastCook"), std::string::npos);
 }
 
-TEST_F(BoosterPanelTest, AChoiceThatWasDroppedMeanwhileIsOfferedAgainAndNotRefunded) {
-    enterLevel(launch({.saved = {{"AutoServe", 2}}}), {.level = 9});
+TEST_F(BoosterPanelTest, AChoiceDroppedBeforeItsLevelStartsGoesBackIntoStock) {
+    const auto openOnTheMap = [&] {
+        game->openScene("LevelsLayer");
+        game->tap("Level9/Button");
+    };
+    struct Drop {
+        std::string slot;
+        std::string stock;
+        std::function<void()> open;
+        std::function<void()> drop;
+    };
+    const Drop drops[] = {
+        // The popup stays open meanwhile.
+        {"AutoServe", "AutoServe", openOnTheMap, [&] { game->away(1); }},
+        {"FastCook", "FastCookCount", openOnTheMap,
+         [&] {
+             game->tap("LevelPopup/Close");
+             openOnTheMap();
+         }},
+        {"DoubleCredit", "DoubleCreditCount",
+         [&] {
+             MainGameController::gameIsFinished = true;
+             game->tap("GameOverPopup/Replay", 10);
+         },
+         [&] {
+             game->tap("LevelPopup/Close");
+             game->tap("GameOverPopup/Map");
+             ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
+             game->tap("Level9/Button");
+         }},
+    };
+    for (const auto& [slot, stock, open, drop] : drops) {
+        enterLevel(launch({.saved = {{stock, 2}}}), {1, 8});
+        open();
+        game->tap(slot + "/Select");
+        EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 1) << slot;
+        drop();
+        game->run(0.5f);
+        EXPECT_EQ(prefs().getInt(stock), 2) << slot;
+        EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 0) << slot;
+        EXPECT_FALSE(game->see(slot + "/Tick")) << slot;
+
+        // The panel offers it afresh, and undoing that gives back no more than was taken.
+        game->tap(slot + "/Select");
+        EXPECT_EQ(game->textOf(slot + "/Count"), "1") << slot;
+        game->tap(slot + "/Select");
+        EXPECT_EQ(prefs().getInt(stock), 2) << slot;
+        EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 0) << slot;
+    }
+}
+
+TEST_F(BoosterPanelTest, ABoosterThatALevelHadIsNotGivenBack) {
+    enterLevel(
+        launch({.saved = {{"AutoServe", 2}, {"FastCookCount", 2}, {"DoubleCreditCount", 2}}}),
+        {1, 8});
     game->openScene("LevelsLayer");
-    game->tap("Level10/Button");
+    game->tap("Level9/Button");
     game->tap("AutoServe/Select");
-    game->tap("LevelPopup/Close");
+    game->tap("FastCook/Select");
+    game->tap("LevelPopup/Start");
+    ASSERT_TRUE(game->runUntilScene("1-Taco-Restaurant"));
+    game->run(1);
+    pause();
+    game->tap("DoubleCredit/Select");
     game->away(1);
-    game->tap("Level10/Button");
-    game->tap("AutoServe/Select");
-    EXPECT_TRUE(prefs().isSet(Keys::isAutoServeSelected));
-    EXPECT_EQ(prefs().getInt("AutoServe"), 0);
+    game->tap("Resume");
+    game->run(1);
+    EXPECT_TRUE(MainGameController::Instance->AutoServe);
+    EXPECT_TRUE(prefs().isSet(Keys::isDoubleProfitSelected));
+
+    game->openScene("LevelsLayer");
+    game->run(1);
+    game->away(1);
+    for (const std::string stock : {"AutoServe", "FastCookCount", "DoubleCreditCount"})
+        EXPECT_EQ(prefs().getInt(stock), 1) << stock;
+    EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 3);
 }
 
 TEST_F(BoosterPanelTest, AnEmptySlotLeadsToTheShopAndALockedOneExplainsItself) {

@@ -5,6 +5,7 @@
 #include "frontend/lives/InitScript.h"
 #include "frontend/map/ResSceneControler.h"
 #include "frontend/recipes/RecipeSystem.h"
+#include "level/delivery/Combo.h"
 #include "level/hud/ShowBurnMsg.h"
 #include "level/popups/GameOverPopup.h"
 #include "level/popups/MapErrands.h"
@@ -222,6 +223,35 @@ TEST_F(LevelPopupsTest, MoreTimeIsFreeOnceThenCostsABoosterAndDecliningLoses) {
     game->tap("AddTime-Popup/Close");
     game->tap("GameOverPopup/Map");
     EXPECT_TRUE(game->runUntilScene("LevelsLayer"));
+}
+
+TEST_F(LevelPopupsTest, NoContinueIsOfferedToALevelThatTheRunningComboWins) {
+    const auto level = []() -> MainGameController& { return *MainGameController::Instance; };
+    const auto serveQuickly = [](int serves) {
+        for (int serve = 0; serve < serves; ++serve) Scene::findComponent<Combo>()->CheckCombo();
+    };
+    const auto awaitWinOr = [&](const Ref<SceneObject>& offer) {
+        EXPECT_TRUE(game->runUntil([&] { return level().gameWinPopup || offer->isActive(); }, 20));
+        EXPECT_TRUE(level().gameWinPopup);
+    };
+
+    // Time runs out while the series counts down.
+    open({});
+    MainGameController::totalMoneyMade = TargetHandler::coins - 5;
+    serveQuickly(Combo::shortestSeries);
+    runOutOfTime();
+    awaitWinOr(level().addTimePopup);
+
+    // No more customers come, and the restaurant is found empty while the series counts down.
+    open({});
+    level().limitType = "customers";
+    level().currentCustomerID = level().totalCustomers - 1;
+    MainGameController::totalMoneyMade = TargetHandler::coins - 5;
+    game->run(1.5f);
+    serveQuickly(Combo::shortestSeries);
+    game->run(2);
+    serveQuickly(1);
+    awaitWinOr(level().canvas->find("OutOfCustomers"));
 }
 
 TEST_F(LevelPopupsTest, ThreeMoreCustomersComeOnceInALevel) {

@@ -5,6 +5,7 @@
 #include "core/audio/AudioController.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/Button.h"
+#include "frontend/boosters/BoosterChoice.h"
 #include "frontend/boosters/BoostersInfoScript.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/map/ResSceneControler.h"
@@ -23,7 +24,6 @@ using Keys = SharedPreferences;
 struct Slot {
     std::string_view name;
     Booster kind;
-    std::string_view flag;
     std::string_view reportedAs;
     int opensAtLevel;
     std::string_view ordinalInLog;
@@ -31,15 +31,23 @@ struct Slot {
 
 // clang-format off
 constexpr std::array<Slot, BoostersControl::slotCount> slots{{
-    {"Booster04", Booster::AutoServe,    Keys::isAutoServeSelected,    "AutoServe",    GameData::ASUnlockLevel,        "1st"},
-    {"Booster03", Booster::DoubleCredit, Keys::isDoubleProfitSelected, "DoubleCredit", GameData::DCUnlockLevel,        "3rd"},
-    {"Booster02", Booster::FastCook,     Keys::isFastCookingSelected,  "FastCook",     GameData::FCUnlockLevel,        "2st"},
-    {"Booster01", Booster::BurnProof,    Keys::isBurnResistSelected,   "BurnProof",    GameData::BPBoosterUnlockLevel, "1st"},
+    {"Booster04", Booster::AutoServe,    "AutoServe",    GameData::ASUnlockLevel,        "1st"},
+    {"Booster03", Booster::DoubleCredit, "DoubleCredit", GameData::DCUnlockLevel,        "3rd"},
+    {"Booster02", Booster::FastCook,     "FastCook",     GameData::FCUnlockLevel,        "2st"},
+    {"Booster01", Booster::BurnProof,    "BurnProof",    GameData::BPBoosterUnlockLevel, "1st"},
 }};
 // clang-format on
 
 bool isUnlocked(const Slot& slot) {
     return NewLevelPopup::hUL >= slot.opensAtLevel;
+}
+
+bool isChosen(const Slot& slot) {
+    return prefs().isSet(BoosterChoice::flagOf(slot.kind));
+}
+
+bool isLevelRunning() {
+    return MainGameController::Instance && !MainGameController::gameIsFinished;
 }
 
 void openBoosterShop() {
@@ -81,6 +89,14 @@ void BoostersControl::onEnable() {
     markCommitted();
 }
 
+void BoostersControl::onUpdate() {
+    // Leaving the game drops a choice that waits for its level, and gives the booster back.
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        if (chosen.at(slot) && forNextLevel.at(slot) && !isChosen(slots.at(slot)))
+            showChosen(slot, false);
+    }
+}
+
 void BoostersControl::onDisable() {
     if (!usedBoosters.empty()) TrackAnalytics::MetricaAnalyticsBooster(usedBoosters);
 }
@@ -99,13 +115,13 @@ Routine BoostersControl::openSlots() {
 }
 
 void BoostersControl::markCommitted() {
-    const bool levelRuns = MainGameController::Instance && !MainGameController::gameIsFinished;
+    const bool levelRuns = isLevelRunning();
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
         const bool isAutoServe = slots.at(slot).kind == Booster::AutoServe;
         const bool servesAlready =
             isAutoServe && levelRuns && MainGameController::Instance->AutoServe;
         // A panel that is shown again may find its earlier choice used up or dropped.
-        const bool isCommitted = prefs().isSet(slots.at(slot).flag) || servesAlready;
+        const bool isCommitted = isChosen(slots.at(slot)) || servesAlready;
         if (!isCommitted) chosen.at(slot) = false;
         committed.at(slot) = isCommitted && (levelRuns || !isAutoServe);
         tick[slot]->setActive(isCommitted);
@@ -125,7 +141,7 @@ void BoostersControl::SelectBooster(std::string_view b_Name) {
     const int count = prefs().getInt(Keys::booster(row->kind));
     if (chosen.at(slot)) {
         if (!committed.at(slot)) setChosen(slot, false);
-    } else if (count > 0 && !prefs().isSet(row->flag)) {
+    } else if (count > 0 && !isChosen(*row)) {
         if (row->kind == Booster::BurnProof) Log::info("booster cont is {}", count);
         setChosen(slot, true);
     } else {
@@ -136,20 +152,28 @@ void BoostersControl::SelectBooster(std::string_view b_Name) {
 
 void BoostersControl::setChosen(std::size_t slot, bool choose) {
     const Slot& row = slots.at(slot);
+    if (choose) {
+        forNextLevel.at(slot) = !isLevelRunning();
+        BoosterChoice::take(row.kind, forNextLevel.at(slot));
+    } else if (!forNextLevel.at(slot) || BoosterChoice::isWaiting(row.kind)) {
+        // A waiting choice that was dropped meanwhile has been given back already.
+        BoosterChoice::giveBack(row.kind);
+    }
+    showChosen(slot, choose);
+    if (row.kind == Booster::AutoServe && !choose && PauseManager::Instance)
+        MainGameController::Instance->AutoServeCheckInverse();
+}
+
+void BoostersControl::showChosen(std::size_t slot, bool choose) {
+    const Slot& row = slots.at(slot);
     chosen.at(slot) = choose;
     tick[slot]->setActive(choose);
-    prefs().setFlag(row.flag, choose);
-    prefs().increment(Keys::booster(row.kind), choose ? -1 : 1);
-    prefs().increment(Keys::C_UseBooster, choose ? 1 : -1);
     if (choose) {
         usedBoosters.emplace_back(row.reportedAs);
     } else {
         std::erase(usedBoosters, row.reportedAs);
     }
-
-    if (row.kind != Booster::AutoServe) return;
-    B4Selected = choose;
-    if (!choose && PauseManager::Instance) MainGameController::Instance->AutoServeCheckInverse();
+    if (row.kind == Booster::AutoServe) B4Selected = choose;
 }
 
 void BoostersControl::ShowInfo(int boosterId) {

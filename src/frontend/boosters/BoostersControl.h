@@ -1,6 +1,7 @@
 /// The four boosters that last a whole level, as offered before it and on its pause panel. Choosing
 /// one takes it from the stock and sets the flag that the level reads. The choice can be undone
-/// until the panel is hidden; after that it shows as fixed.
+/// until the panel is hidden; after that it shows as fixed. One made between levels and dropped
+/// before its level starts goes back into stock (`BoosterChoice`).
 #pragma once
 
 #include "engine/Engine.h"
@@ -34,11 +35,14 @@ public:
 
 private:
     void onEnable() override;
+    void onUpdate() override;
     void onDisable() override;
 
     Routine openSlots();
     void markCommitted();
+    /// Pays for the choice or gives it back.
     void setChosen(std::size_t slot, bool choose);
+    void showChosen(std::size_t slot, bool choose);
 
     // By slot, in the order in which the boosters unlock.
     std::vector<Ref<SceneObject>> tick;
@@ -48,6 +52,8 @@ private:
     std::vector<Ref<Button>> bButtons;
     std::array<bool, slotCount> chosen{};
     std::array<bool, slotCount> committed{};
+    /// Chosen while no level was running.
+    std::array<bool, slotCount> forNextLevel{};
 
     const Template* infoPopup = nullptr;
     /// Chosen and not undone during this showing.

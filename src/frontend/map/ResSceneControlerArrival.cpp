@@ -7,6 +7,7 @@
 #include "core/audio/AudioController.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollView.h"
+#include "frontend/boosters/BoosterChoice.h"
 #include "frontend/keys/MedilManger.h"
 #include "frontend/levels/LevelProgress.h"
 #include "frontend/map/SelectWorldControl.h"
@@ -33,9 +34,9 @@ constexpr float secondsBeforeDailyReward = 1;
 constexpr float markerBeatSeconds = 1;
 constexpr Vec2 markerPunch{0.3f};
 
-constexpr std::array boosterChoices{Pref::isBurnResistSelected, Pref::isCandiesSelected,
-                                    Pref::isCupCakeSelected, Pref::isFastCookingSelected,
-                                    Pref::isDoubleProfitSelected};
+/// Auto-serve stays chosen.
+constexpr std::array choicesForALevel{Booster::BurnProof, Booster::FastCook, Booster::DoubleCredit};
+constexpr std::array choicesInALevel{Pref::isCandiesSelected, Pref::isCupCakeSelected};
 constexpr std::array tipsOnArrival{
     Pref::canShowLifeTutorial, Pref::CanShowFirstMedalMissingTutorial, Pref::canShowMedalTutorial};
 
@@ -61,7 +62,8 @@ Routine ResSceneControler::arrive() {
     AudioController::playMusic(Sound::MainMenu);
     start(enableChallengeButton());
     start(CheckTimeAfterWait());
-    for (const Pref::Key choice : boosterChoices) prefs().setFlag(choice, false);
+    for (const Booster choice : choicesForALevel) BoosterChoice::drop(choice);
+    for (const Pref::Key choice : choicesInALevel) prefs().setFlag(choice, false);
     prefs().setFlag(Pref::isTimerStopped, false);
     openRestaurants();
 

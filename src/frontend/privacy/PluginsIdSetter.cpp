@@ -1,6 +1,6 @@
 #include "frontend/privacy/PluginsIdSetter.h"
 
-#include "core/SharedPreferences.h"
+#include "frontend/boosters/BoosterChoice.h"
 #include "platform/Display.h"
 #include "platform/Opener.h"
 #include "platform/Settings.h"
@@ -32,8 +32,7 @@ void PluginsIdSetter::openPrivacyPage() {
 }
 
 void PluginsIdSetter::dropAutoServe() {
-    constexpr std::string_view chosen = SharedPreferences::isAutoServeSelected;
-    if (prefs().isSet(chosen)) prefs().setFlag(chosen, false);
+    BoosterChoice::drop(Booster::AutoServe);
 }
 
 } // namespace skillet

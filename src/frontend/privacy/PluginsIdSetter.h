@@ -1,6 +1,6 @@
 /// What is set up once for the whole run: the privacy link and a screen that never sleeps. It also
-/// drops a chosen auto-serve whenever the player leaves the game. The first instance outlives
-/// scenes.
+/// drops a chosen auto-serve whenever the player leaves the game, giving it back when no level had
+/// it yet. The first instance outlives scenes.
 #pragma once
 
 #include "engine/Engine.h"

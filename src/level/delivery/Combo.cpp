@@ -41,12 +41,17 @@ bool Combo::CheckCombo() {
     return comboItemsCount >= shortestSeries;
 }
 
+int Combo::bonus() const {
+    if (comboItemsCount < shortestSeries) return 0;
+    return coinsPerStep * (comboItemsCount - shortestSeries + 1);
+}
+
 void Combo::CheckInc() const {
-    if (comboItemsCount < shortestSeries) return;
-    const int bonus = coinsPerStep * (comboItemsCount - shortestSeries + 1);
-    MainGameController::moneyMade += bonus;
-    MainGameController::totalMoneyMade += bonus;
-    prefs().increment(SharedPreferences::AC_ErndTip, bonus);
+    const int coins = bonus();
+    if (coins == 0) return;
+    MainGameController::moneyMade += coins;
+    MainGameController::totalMoneyMade += coins;
+    prefs().increment(SharedPreferences::AC_ErndTip, coins);
     prefs().increment(SharedPreferences::AC_tipCollect);
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// Counts a serve. True when the series is long enough for a bonus.
     bool CheckCombo();
+    /// What the series as it stands earns once its countdown ends.
+    int bonus() const;
     /// Pays the bonus of the series as it stands.
     void CheckInc() const;
     void FinishAnim();
