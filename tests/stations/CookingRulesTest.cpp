@@ -4,6 +4,7 @@
 #include "engine/draw/Image.h"
 #include "level/DirectedTutorial.h"
 #include "stations/main/TrashBinController.h"
+#include "stations/plates/ModelPlate.h"
 #include "support/CookingTest.h"
 #include "support/StagedTip.h"
 
@@ -206,6 +207,128 @@ TEST_F(CookingRules, TheBinDarkensWhileAnyTrackedObjectIsNear) {
     bin->position.y += 2;
     game->step();
     EXPECT_EQ(bin->get<Sprite>()->color, Color{});
+}
+
+/// Dishes thrown away from one plate, each while the one before is still on its way to the bin.
+class TrashFlightTest : public CookingTest {
+protected:
+    static constexpr float flightSeconds = 0.3f;
+
+    struct Flight {
+        Ref<SceneObject> thing;
+        float nearest;
+        /// When it was destroyed at the bin.
+        std::optional<float> landed;
+    };
+
+    /// With an item cooked and waiting on each of the first two stoves.
+    void open(int restaurant) {
+        CookingTest::open(lastLevel(restaurant), {"D"});
+        awaitOrder("D");
+        for (int place = 0; place < 2; ++place) press(supply(MainItem));
+        for (int place = 0; place < 2; ++place)
+            awaitState(stove(Main, place)->item(), State::Cooked);
+    }
+    static Ref<PlateTapHandler> used() { return plate(Main); }
+    /// Puts the item of that stove on the plate, in two frames a tap.
+    void serveUp(int place) {
+        const auto base = supply(MainBase);
+        if (base && base->canAct()) tap(base->object());
+        tap(stove(Main, place)->item()->object());
+    }
+    /// Two taps on the plate. Returns their time.
+    float throwAway() {
+        tap(used()->object());
+        tap(used()->object());
+        return Time::now();
+    }
+    void tap(const SceneObject* object) {
+        press(object);
+        watch();
+    }
+    void follow(const Ref<SceneObject>& thing) { flights.push_back({thing, toBin(*thing)}); }
+    void followUntil(float time) {
+        while (Time::now() < time) {
+            game->step();
+            watch();
+        }
+    }
+    void expectTwoTrashed() {
+        for (const Flight& flight : flights) EXPECT_LT(flight.nearest, 0.05f);
+        EXPECT_EQ(prefs().getInt(Keys::TrashedDishes), 2);
+        EXPECT_EQ(game->audio.timesPlayed("trash"), 2);
+    }
+
+    std::vector<Flight> flights;
+
+private:
+    static float toBin(const SceneObject& thing) {
+        return glm::distance(thing.worldPosition(),
+                             Scene::findWithTag("trashbin")->worldPosition());
+    }
+    /// Whatever flies must come nearer the bin at every look.
+    void watch() {
+        for (Flight& flight : flights) {
+            if (!flight.thing) {
+                if (!flight.landed) flight.landed = Time::now();
+                continue;
+            }
+            const float now = toBin(*flight.thing);
+            EXPECT_LE(now, flight.nearest + 0.001f) << flight.thing->path() << " turned back";
+            flight.nearest = std::min(flight.nearest, now);
+        }
+    }
+};
+
+TEST_F(TrashFlightTest, ASundaeThrownAfterAnotherGoesOnAFlightOfItsOwn) {
+    open(7);
+    const auto followThrownDish = [&] {
+        for (const auto& model : Scene::findComponents<ProductManager>()) {
+            const Ref<SceneObject> dish = model->object();
+            if (!dish->isWithin(used()->object()) &&
+                std::ranges::none_of(flights, [&](const Flight& it) { return it.thing == dish; }))
+                follow(dish);
+        }
+    };
+    serveUp(0);
+    const float first = throwAway();
+    followThrownDish();
+    serveUp(1);
+    const float second = throwAway();
+    followThrownDish();
+    ASSERT_EQ(flights.size(), 2U);
+    ASSERT_LT(second - first, flightSeconds);
+
+    followUntil(second + flightSeconds + 0.1f);
+    for (const auto& [flight, thrown] : {std::pair{0, first}, {1, second}}) {
+        ASSERT_TRUE(flights[flight].landed) << flight;
+        EXPECT_NEAR(*flights[flight].landed - thrown, flightSeconds, 0.05f) << flight;
+    }
+    expectTwoTrashed();
+    EXPECT_TRUE(used()->isEmpty());
+}
+
+TEST_F(TrashFlightTest, ACaspianPlateFliesOnWhateverReachesItAndComesBackAfterTheLastDish) {
+    open(2);
+    MainGameController::Instance->AutoServe = true;
+    const Vec2 home = used()->object()->worldPosition();
+    serveUp(0);
+    const float first = throwAway();
+    follow(used()->object());
+
+    // On its way it meets a sweep of the booster and takes the next dish, which nobody wants
+    // either and which two taps at the bin throw after the first.
+    CustomerController::AutoServeCheck();
+    serveUp(1);
+    followUntil(first + flightSeconds);
+    const float second = throwAway();
+    ASSERT_LT(second - first, flightSeconds + 0.15f);
+
+    // It waits at the bin until the second trash has been heard, and is then home at once.
+    followUntil(second + flightSeconds + 0.1f);
+    expectTwoTrashed();
+    game->run(0.1f);
+    EXPECT_EQ(used()->object()->worldPosition(), home);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "stations/FoodLooks.h"
 
+#include <algorithm>
+
 namespace skillet {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr float punchSeconds = 0.8f;
 
 void ModelPlate::describe(Fields& fields) {
     PlateTapHandler::describe(fields);
-    REQUIRED(carrier);
+    REQUIRED(carriers);
 }
 
 Routine ModelPlate::AutoServeOne() {
@@ -48,15 +50,27 @@ void ModelPlate::showDish(const Picture* /*look*/) {
     if (isUndressed) Tween::punchScale(dish, Vec2{punchStrength}, punchSeconds);
 }
 
+Ref<SceneObject> ModelPlate::freeCarrier() const {
+    for (const Ref<SceneObject>& carrier : carriers) {
+        if (std::ranges::none_of(carrier->children(), &SceneObject::isActive)) return carrier;
+    }
+    return {};
+}
+
 Routine ModelPlate::showTrashing() {
     const Ref<SceneObject> dish = liftDish();
-    carrier->setWorldPosition(object()->worldPosition());
-    dish->setParent(carrier, true);
-    Tween::move(carrier, binPosition(), trashFlightSeconds);
+    // With every carrier busy, the dish goes by itself and only the bin does not see it come.
+    const Ref<SceneObject> carrier = freeCarrier();
+    if (carrier) {
+        carrier->setWorldPosition(object()->worldPosition());
+        dish->setParent(carrier, true);
+    }
+    Tween::move(carrier ? carrier.get() : dish.get(), binPosition(), trashFlightSeconds);
     AWAIT(Wait::seconds(trashFlightSeconds));
     AudioController::play(Sound::Trash, object());
     dish->setActive(false);
     dish->destroy();
+    if (!carrier) co_return;
     Tween::kill(carrier);
     carrier->setWorldPosition(object()->worldPosition());
 }

@@ -33,10 +33,14 @@ private:
     Routine AutoServeOne();
     /// Absent when the plate was empty.
     Ref<SceneObject> liftDish();
+    /// Absent while every carrier is on its way.
+    Ref<SceneObject> freeCarrier() const;
 
     int restaurant_;
-    /// Takes a dish to the bin. It is there from the start, which a bin needs in order to track it.
-    Ref<SceneObject> carrier;
+    /// Take dishes to the bin, one each, so that a dish thrown after another does not stop it on
+    /// its way. They are there from the start, which a bin needs in order to track them, and every
+    /// plate of the kitchen may share them.
+    std::vector<Ref<SceneObject>> carriers;
 };
 
 } // namespace skillet

@@ -48,7 +48,6 @@ void PlateTapHandler::onTap() {
 }
 
 void PlateTapHandler::PlaceServingPlate() {
-    backToRest();
     if (!canOffer()) return;
     if (rules_.has(PlateRules::QuietWhenIdle)) AudioController::play(Sound::IngCookedTap, object());
     if (!serve() && trashTaps_.count(*this, DoubleTap::Clock::Real)) MoveToTrash();
@@ -57,7 +56,6 @@ void PlateTapHandler::PlaceServingPlate() {
 void PlateTapHandler::AutoServe() {
     if (!MainGameController::Instance->AutoServe || MainGameController::gameIsFinished) return;
     if (rules_.has(PlateRules::AutoServeWaits) && !Kitchen::takesTaps()) return;
-    backToRest();
     if (canOffer()) serve();
 }
 
@@ -129,12 +127,14 @@ Vec2 PlateTapHandler::binPosition() {
 Routine PlateTapHandler::showTrashing() {
     using enum PlateRules::Trash;
     if (rules_.trash == Silent) co_return;
+    const int flight = ++flights_;
     if (rules_.trash == PlateFlies) Tween::move(object(), binPosition(), trashFlightSeconds);
     if (rules_.trash != AtOnce) AWAIT(Wait::seconds(lateSoundSeconds));
     AudioController::play(Sound::Trash, object());
     if (rules_.trash != PlateFlies) co_return;
     AWAIT(Wait::seconds(trashFlightSeconds));
-    backToRest();
+    // Taps and serves leave a flying plate be. Only the last flight brings it back.
+    if (flight == flights_) backToRest();
 }
 
 void PlateTapHandler::clear() {

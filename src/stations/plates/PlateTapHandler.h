@@ -67,6 +67,9 @@ private:
     /// The ingredient ids, in the order in which they came.
     std::vector<int> deliveryItemsContent;
     DoubleTap trashTaps_;
+    /// Counts the dishes thrown away, so that a plate which flies with them comes back after the
+    /// last.
+    int flights_ = 0;
 };
 
 } // namespace skillet
