@@ -6,6 +6,7 @@
 namespace skillet {
 
 void PopupOpenClose::describe(Fields& fields) {
+    FIELD(onOpened);
     OPERATION(HandlePopup2);
 }
 
@@ -25,7 +26,10 @@ void PopupOpenClose::onEnable() {
     object()->get<Canvas>()->setEnabled(true);
     Tween::kill(animatingObj);
     animatingObj->scale = Vec2{0};
-    Tween::scale(animatingObj, targetSize, animationSeconds).ease(Ease::OutBack).realTime();
+    Tween::scale(animatingObj, targetSize, animationSeconds)
+        .ease(Ease::OutBack)
+        .realTime()
+        .onComplete(this, [this] { onOpened(); });
 }
 
 void PopupOpenClose::HandlePopup(std::function<void()> callback) {

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/content/Action.h"
 
 namespace skillet {
 
 class PopupOpenClose : public Component {
 public:
     static constexpr float animationSeconds = 0.45f;
+
+    /// Runs each time the popup has grown to its full size.
+    Action onOpened;
 
     /// Closes the popup, runs `callback` and hides it. While it is already closing, the request and
     /// its callback are dropped. The callback may use any component of this popup.
