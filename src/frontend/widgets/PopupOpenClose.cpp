@@ -3,7 +3,26 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace skillet {
+namespace {
+
+int orderOf(const SceneObject* object) {
+    for (; object; object = object->parent()) {
+        if (object->order) return *object->order;
+    }
+    return Canvas::defaultOrder;
+}
+
+} // namespace
+
+bool isAnythingOpen() {
+    return std::ranges::any_of(Scene::findComponents<Canvas>(), [](const Ref<Canvas>& canvas) {
+        return canvas->isEnabled() && canvas->object()->isActiveInScene() &&
+               orderOf(canvas->object()) >= popupOrder;
+    });
+}
 
 void PopupOpenClose::describe(Fields& fields) {
     FIELD(onOpened);

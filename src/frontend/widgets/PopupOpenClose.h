@@ -7,6 +7,13 @@
 
 namespace skillet {
 
+/// Popups are painted from this order up, over the screen that they open on.
+constexpr int popupOrder = 1100;
+
+/// Whether a popup, a tip, a video, a notice or the loading screen is showing. A level list lies
+/// lower, as a part of the map, and everything opens over it.
+bool isAnythingOpen();
+
 class PopupOpenClose : public Component {
 public:
     static constexpr float animationSeconds = 0.45f;
