@@ -153,6 +153,15 @@ TEST_F(MapTest, TheCalendarOpensByItselfFromTheThirdVisitOn) {
     }
 }
 
+TEST_F(MapTest, TheCalendarWaitsUntilAFinishedGameHasBeenCelebrated) {
+    openMap({.restaurant = 2, .level = 24, .tier = 2},
+            {{"qq", 3}, {"CanReciveDailyReward", "true"}, {"newday", 0}, {"HasGameEnded", "true"}});
+    game->run(2);
+    EXPECT_FALSE(game->see("DailyRewardPopup/BG"));
+    press("GameEndPopup/NoThanks");
+    EXPECT_TRUE(game->canTap("DailyRewardPopup/Claim"));
+}
+
 TEST_F(MapTest, OnlyTheMostPressingPopupGreetsThePlayer) {
     openMap({.level = 4}, {{"FromMainMenu", "false"}});
     EXPECT_TRUE(game->canTap("Level5/Button"));

@@ -106,6 +106,25 @@ TEST_F(NewDayTest, TheCalendarClosesAfterItsHelpAndItsCongratulation) {
     EXPECT_FALSE(calendar.object()->isActive());
 }
 
+TEST_F(NewDayTest, TheDaysPopupsWaitForTheMapsAnnouncementAndEndOnTheLevelList) {
+    for (const auto& [announcement, answer] : {std::pair{"HasGameEnded", "GameEndPopup/NoThanks"},
+                                               {"canUnlockNewRes", "KeysPopup/Main"}}) {
+        openMap({{"newday", 1},
+                 {"CanGiveReturnerReward", "true"},
+                 {"CanReciveDailyReward", "true"},
+                 {announcement, "true"}});
+        game->run(3);
+        EXPECT_FALSE(game->see("ReturnerRewardPopup/BG")) << announcement;
+        game->tap(answer);
+        game->tap("ReturnerRewardPopup/OK");
+        game->tap("DailyRewardPopup/Claim");
+        game->tap("ClaimPopup/Claim");
+        game->run(2);
+        EXPECT_EQ(prefs().getInt("newday"), 0);
+        EXPECT_TRUE(game->canTap("LevelList/Close")) << announcement;
+    }
+}
+
 TEST_F(NewDayTest, NothingOpensBeforeTheSecondWelcomeGift) {
     openMap({{"newday", 1}, {"l2set", 0}, {"CanGiveReturnerReward", "true"}});
     game->run(4);
@@ -146,16 +165,27 @@ TEST_F(RelaxCornerTest, ItsVideosPayNoStandardRewardButTheNextOneElsewhereDoes) 
     EXPECT_EQ(coins(), coinsBefore + 50);
 }
 
-TEST_F(RelaxCornerTest, OpeningBelowAClaimCostsNoRewardAndAddsNone) {
-    openMap({{"CanReciveDailyReward", "true"}, {"DailyRewardCounter", 1}, {"RewardType", "gems"}});
-    const int before = gems();
-    show("DailyRewardPopup");
-    game->tap("DailyRewardPopup/Claim");
-    game->run(21);
-    game->tap("ClaimPopup/Claim");
-    watchVideo("RelaxCorner/Watch");
-    game->tap("ClaimPopup/Claim");
-    EXPECT_EQ(gems(), before + 50 + 10);
+TEST_F(RelaxCornerTest, StaysShutWhilePopupsShowAndOpensTwentySecondsAfterTheLastCloses) {
+    const std::vector<std::pair<std::function<void()>, std::string_view>> popups{
+        {[this] { show("ReturnerRewardPopup"); }, "ReturnerRewardPopup/OK"},
+        {[this] {
+             show("DailyRewardPopup");
+             game->tap("DailyRewardPopup/Claim");
+         },
+         "ClaimPopup/Claim"},
+    };
+    for (const auto& [open, close] : popups) {
+        openMap({{"CanReciveDailyReward", "true"}, {"DailyRewardCounter", 1}});
+        const Ref<SceneObject> corner = Scene::find("Rewards")->find("RelaxCorner");
+        open();
+        game->run(25);
+        EXPECT_FALSE(corner->isActive()) << close;
+        game->tap(close);
+        game->run(19);
+        EXPECT_FALSE(corner->isActive()) << close;
+        game->run(2);
+        EXPECT_TRUE(game->canTap("RelaxCorner/Watch")) << close;
+    }
 }
 
 TEST_F(RelaxCornerTest, OpensAfterTwentyIdleSecondsAndThenRestsForTenMinutes) {

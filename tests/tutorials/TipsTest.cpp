@@ -1,7 +1,6 @@
 // The tips in the kitchens, followed by taps on whatever the hand shows.
 #include "core/GameData.h"
 #include "core/SharedPreferences.h"
-#include "frontend/widgets/Decorations.h"
 #include "level/DirectedTutorial.h"
 #include "level/TextTutorial.h"
 #include "level/popups/GameOverPopup.h"
@@ -319,19 +318,48 @@ TEST_F(Tips, TheFirstBurnIsExplainedOnlyOnceTheSaveMessageHasClosed) {
     EXPECT_TRUE(prefs().isSet(Keys::FirstDishBurned));
 }
 
-TEST_F(Tips, TheUpgradeHintComesOnlyOnRequestAndLetsTheTapThrough) {
+TEST_F(Tips, TheFirstLossThatCanUseTheUpgradesPointsThemOutOnceAndLetsTheTapThrough) {
+    constexpr std::string_view hint = "Upgrade Your Kitchen Equipment";
     enter(coinsInTime, {"TutRes06_018"});
     game->run(1);
     finish();
-    AnimationEndingEvent::isanimationFinished = true;
+    game->run(0.3f);
+    EXPECT_FALSE(game->showsText(hint)) << "the popup is still opening";
+    ASSERT_TRUE(game->runUntil([&] { return game->showsText(hint); }, 1));
+    EXPECT_TRUE(prefs().isSet("TutRes06_018"));
+    game->tap("GameOverPopup/Upgrade");
+    EXPECT_FALSE(game->showsText(hint));
+    EXPECT_GT(Scene::find("CanvasKU")->childCount(), 0);
+
+    startLevel(*game, coinsInTime);
+    game->run(1);
+    finish();
     game->run(2);
     EXPECT_FALSE(TextTutorial::isActive());
-    GameOverPopup::Instance->ShowKitchenUpgradeTutorial();
-    game->run(2);
-    EXPECT_TRUE(game->showsText("Upgrade Your Kitchen Equipment"));
-    game->tap("GameOverPopup/Upgrade");
-    EXPECT_FALSE(game->showsText("Upgrade Your Kitchen Equipment"));
-    EXPECT_GT(Scene::find("CanvasKU")->childCount(), 0);
+}
+
+TEST_F(Tips, NoUpgradeHintWithoutTheUpgradesElsewhereOrForAQuickTap) {
+    struct Case {
+        LevelChoice level;
+        bool tapsUpgradesAtOnce;
+    };
+    for (const auto& [level, tapsUpgradesAtOnce] :
+         {Case{coinsFromCustomers, false}, {{1, 3}, false}, {coinsInTime, true}}) {
+        enter(level, {"TutRes06_018"});
+        game->run(1);
+        finish();
+        game->step();
+        if (tapsUpgradesAtOnce) {
+            ASSERT_TRUE(game->tryTap(GameOverPopup::Instance->upgradeButton()));
+        }
+        game->run(2);
+        EXPECT_FALSE(game->showsText("Upgrade Your Kitchen")) << level.restaurant << level.level;
+        EXPECT_FALSE(prefs().isSet("TutRes06_018"));
+        if (!tapsUpgradesAtOnce) continue;
+        game->tap("KitchenUpgrades/Header/Close");
+        game->run(2);
+        EXPECT_FALSE(game->showsText("Upgrade Your Kitchen")) << "back from the upgrades";
+    }
 }
 
 } // namespace

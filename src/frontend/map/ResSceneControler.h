@@ -92,7 +92,7 @@ private:
     void openFirstPopup();
     void reopenLevelList();
     bool ShowAchievementTutorial();
-    void offerDailyReward();
+    Routine offerDailyReward();
     Routine markCollectableAchievements();
     Ref<SelectWorldControl> buttonOf(int resNumber) const;
 

@@ -12,6 +12,7 @@
 #include "frontend/levels/LevelProgress.h"
 #include "frontend/map/SelectWorldControl.h"
 #include "frontend/settings/OptionsHelper.h"
+#include "frontend/widgets/PopupOpenClose.h"
 #include "services/achievements/AchievementPopup.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 
@@ -72,9 +73,7 @@ Routine ResSceneControler::arrive() {
     AWAIT(Wait::endOfFrame());
     openFirstPopup();
     start(markCollectableAchievements());
-    if (!prefs().isSet(Pref::FirstTimePlay, true)) {
-        after(Wait::seconds(secondsBeforeDailyReward), [this] { offerDailyReward(); });
-    }
+    if (!prefs().isSet(Pref::FirstTimePlay, true)) start(offerDailyReward());
 }
 
 void ResSceneControler::offerWelcomeGifts() {
@@ -150,12 +149,15 @@ bool ResSceneControler::ShowAchievementTutorial() {
     return TutorialLevelScreen::isAchievTutorialActive;
 }
 
-void ResSceneControler::offerDailyReward() {
+Routine ResSceneControler::offerDailyReward() {
+    AWAIT(Wait::seconds(secondsBeforeDailyReward));
+    // It would cover the announcement of this visit, or open under what the player has opened.
+    AWAIT(Wait::until([] { return !isAnythingOpen(); }));
     // On a new day, the calendar comes in its turn among that day's popups.
     if (!prefs().isSet(Pref::CanReciveDailyReward) || TutorialLevelScreen::isTutorialActive ||
         prefs().getInt(Pref::qq) <= titleVisitsBeforeDailyReward ||
         prefs().getInt(Pref::newday) == 1) {
-        return;
+        co_return;
     }
     isDailyRewardActive = true;
     DailyRewardPopup->setActive(true);

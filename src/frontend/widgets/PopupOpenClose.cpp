@@ -3,9 +3,29 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace skillet {
+namespace {
+
+int orderOf(const SceneObject* object) {
+    for (; object; object = object->parent()) {
+        if (object->order) return *object->order;
+    }
+    return Canvas::defaultOrder;
+}
+
+} // namespace
+
+bool isAnythingOpen() {
+    return std::ranges::any_of(Scene::findComponents<Canvas>(), [](const Ref<Canvas>& canvas) {
+        return canvas->isEnabled() && canvas->object()->isActiveInScene() &&
+               orderOf(canvas->object()) >= popupOrder;
+    });
+}
 
 void PopupOpenClose::describe(Fields& fields) {
+    FIELD(onOpened);
     OPERATION(HandlePopup2);
 }
 
@@ -25,7 +45,10 @@ void PopupOpenClose::onEnable() {
     object()->get<Canvas>()->setEnabled(true);
     Tween::kill(animatingObj);
     animatingObj->scale = Vec2{0};
-    Tween::scale(animatingObj, targetSize, animationSeconds).ease(Ease::OutBack).realTime();
+    Tween::scale(animatingObj, targetSize, animationSeconds)
+        .ease(Ease::OutBack)
+        .realTime()
+        .onComplete(this, [this] { onOpened(); });
 }
 
 void PopupOpenClose::HandlePopup(std::function<void()> callback) {

@@ -3,12 +3,23 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/content/Action.h"
 
 namespace skillet {
+
+/// Popups are painted from this order up, over the screen that they open on.
+constexpr int popupOrder = 1100;
+
+/// Whether a popup, a tip, a video, a notice or the loading screen is showing. A level list lies
+/// lower, as a part of the map, and everything opens over it.
+bool isAnythingOpen();
 
 class PopupOpenClose : public Component {
 public:
     static constexpr float animationSeconds = 0.45f;
+
+    /// Runs each time the popup has grown to its full size.
+    Action onOpened;
 
     /// Closes the popup, runs `callback` and hides it. While it is already closing, the request and
     /// its callback are dropped. The callback may use any component of this popup.

@@ -2,6 +2,7 @@
 
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
+#include "engine/input/Touches.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "frontend/loading/LoadingScript.h"
@@ -18,6 +19,7 @@ namespace {
 /// Global.
 constexpr int firstLevelWithUpgrades = 4;
 constexpr int upgradeTip = 18;
+constexpr float hintPollSeconds = 0.01f;
 
 } // namespace
 
@@ -41,12 +43,19 @@ void GameOverPopup::onEnable() {
         MainGameController::Instance->currentLevelNum >= firstLevelWithUpgrades;
     Time::setScale(1);
     prefs().setFlag(SharedPreferences::isGameCompleted);
+    if (KitchenUpgradeBtn->interactable) ShowKitchenUpgradeTutorial();
 }
 
 void GameOverPopup::ShowKitchenUpgradeTutorial() {
     if (ResSceneControler::resID != GameData::FirstRestaurantIndex) return;
-    after(Wait::until([] { return AnimationEndingEvent::isanimationFinished; }),
-          [] { TextTutorial::show(upgradeTip); });
+    upgradeHint = start(pointAtUpgrades());
+}
+
+Routine GameOverPopup::pointAtUpgrades() {
+    // Meanwhile the popup's other parts are created, and its animation's flag starts afresh.
+    AWAIT(Wait::seconds(hintPollSeconds));
+    AWAIT(Wait::until([] { return AnimationEndingEvent::isanimationFinished; }));
+    TextTutorial::show(upgradeTip);
 }
 
 Ref<SceneObject> GameOverPopup::upgradeButton() const {
@@ -54,6 +63,8 @@ Ref<SceneObject> GameOverPopup::upgradeButton() const {
 }
 
 void GameOverPopup::onUpdate() {
+    // Whoever taps before the hint has found their way, and the hint keeps for a later loss.
+    if (Input::wasPressed()) upgradeHint.stop();
     if (KitchenUpgradeBtn->interactable)
         Tween::punchScale(KitchenUpgradeBtn->object(), Vec2{0.1f}, 1);
 }

@@ -23,7 +23,8 @@ public:
     void FreeGemsBtnPressed() { watchVideoFor("gems"); }
     void FreeCoinsBtnPressed() { watchVideoFor("coin"); }
 
-    /// For a popup with an entrance animation: points out the upgrades once that has ended.
+    /// Points out the upgrades once the popup has opened, in the first restaurant, to a player
+    /// who has not been shown them. The popup asks for it when its upgrade button works.
     void ShowKitchenUpgradeTutorial();
     Ref<SceneObject> upgradeButton() const;
 
@@ -35,6 +36,7 @@ private:
     void onUpdate() override;
 
     void ReplayPressed();
+    Routine pointAtUpgrades();
     void ClosePopup();
     void openOffer(SceneObject* offer);
     void watchVideoFor(std::string_view rewardType);
@@ -44,6 +46,7 @@ private:
     Ref<SceneObject> FreeCoinsPopup;
 
     LevelDescription description;
+    RoutineHandle upgradeHint;
 };
 
 } // namespace skillet

@@ -2,6 +2,7 @@
 
 #include "core/SharedPreferences.h"
 #include "frontend/map/ResSceneControler.h"
+#include "frontend/widgets/PopupOpenClose.h"
 #include "services/rewards/CompletedChallengeHandler.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 
@@ -20,6 +21,10 @@ bool noTipShows() {
     return !TutorialLevelScreen::isTutorialActive;
 }
 
+bool nothingShows() {
+    return noTipShows() && !isAnythingOpen();
+}
+
 } // namespace
 
 void InitialScreensController::describe(Fields& fields) {
@@ -36,7 +41,6 @@ Routine InitialScreensController::beginAfterTutorial() {
     AWAIT(Wait::until(noTipShows));
     // Whatever the player opened now would end up under the day's popups.
     if (prefs().getInt(unlockedKey) == 1) AWAIT(pause());
-    AWAIT(Wait::until(noTipShows));
     OpenPopups();
 }
 
@@ -52,18 +56,20 @@ Routine InitialScreensController::feedback() {
     if (counter >= lastStep || !isNewDay() || prefs().getInt(unlockedKey) != 1) co_return;
     const int step = ++counter;
     Log::info("opening counter {}", step);
+    if ((step == calendarStep && waitfirst) || step == lastStep) AWAIT(pause());
+    // Each step opens over the map alone: a popup that is still open, such as an announcement of
+    // the map's own, would end up under it or over the level list.
+    AWAIT(Wait::until(nothingShows));
     const Ref<ResSceneControler> map = ResSceneControler::Instance;
     if (step == returnerStep) {
         waitfirst = map->ReturnerRewardShow();
     } else if (step == calendarStep) {
-        if (waitfirst) AWAIT(pause());
         if (prefs().isSet(SharedPreferences::CanReciveDailyReward)) {
             map->DailyRewardPopup->setActive(true);
         } else {
             OpenPopups();
         }
     } else {
-        AWAIT(pause());
         prefs().setInt(SharedPreferences::newday, 0);
         map->OpenLastRes();
     }

@@ -1,6 +1,6 @@
 /// Leads through the map's first visit of a day: the returner's reward, the calendar, then the
-/// latest restaurant. Each popup asks for the next step when it is done. Nothing happens before the
-/// second welcome gift is claimed.
+/// latest restaurant. Each popup asks for the next step when it is done, and each step waits until
+/// no other popup or tip shows. Nothing happens before the second welcome gift is claimed.
 #pragma once
 
 #include "engine/Engine.h"

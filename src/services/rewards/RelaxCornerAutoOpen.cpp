@@ -3,6 +3,7 @@
 #include "core/GameTimeManager.h"
 #include "engine/input/Touches.h"
 #include "frontend/loading/LoadingScript.h"
+#include "frontend/widgets/PopupOpenClose.h"
 #include "tutorials/map/TutorialLevelScreen.h"
 
 namespace skillet {
@@ -40,7 +41,9 @@ void RelaxCornerAutoOpen::Restart() {
 
 Routine RelaxCornerAutoOpen::Timer() {
     AWAIT(Wait::seconds(idleSeconds));
-    if (LoadingScript::isLeavingScene() || TutorialLevelScreen::isTutorialActive || RC->isActive())
+    // It does not push in over anything, nor under it. The next tap counts again.
+    if (LoadingScript::isLeavingScene() || TutorialLevelScreen::isTutorialActive ||
+        isAnythingOpen())
         co_return;
     GameTimeManager::reactivateRelaxCorner = false;
     GameTimeManager::instance->StartCountDown();

@@ -1,5 +1,5 @@
 /// Opens the relax corner when the map has not been touched for a while, then leaves the player
-/// alone for `GameTimeManager`'s cool-down. It never interrupts a tip.
+/// alone for `GameTimeManager`'s cool-down. It never opens while a tip or a popup shows.
 #pragma once
 
 #include "engine/Engine.h"

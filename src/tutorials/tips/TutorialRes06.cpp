@@ -189,7 +189,8 @@ void TutorialRes06::onUpdate() {
 }
 
 void TutorialRes06::onChalkButton() {
-    if (!overlay().isMessageFullSize()) return;
+    // The upgrade hint lets the tap through, so it has to go with whatever that tap opens.
+    if (!overlay().isMessageFullSize() && tutorialID != Upgrades) return;
     AudioController::click();
     if (tutorialID == LikesTarget) prefs().setFlag(Keys::isLikesTutCompleted);
     if (tutorialID == FirstBurn) MainGameController::Instance->SetCustomerCreation();

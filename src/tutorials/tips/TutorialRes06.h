@@ -1,7 +1,7 @@
 /// The first restaurant's one-off tips: about a level's target, a new booster, a new topping, the
-/// first burned dish and, on request, the upgrades. The second restaurant's scene carries
-/// it too, for the booster that comes there. Each tip shows once in the life of a save, and a tap
-/// anywhere closes it. Whatever a tip has stopped runs again when the tip goes, however it goes.
+/// first burned dish and, over a lost level's popup, the upgrades. The second restaurant's scene
+/// carries it too, for its booster. Each tip shows once in the life of a save, and a tap anywhere
+/// closes it. Whatever a tip has stopped runs again when the tip goes, however it goes.
 #pragma once
 
 #include "level/TextTutorial.h"
