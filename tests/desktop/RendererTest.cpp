@@ -206,16 +206,111 @@ TEST_F(RendererTest, ACaptureOwesNothingToEarlierFramesAndReadsBackAsADownload) 
     EXPECT_EQ(readFile(folder / "second.png"), png);
     EXPECT_FALSE(display.capture(scene, folder / "no/such/folder.png"));
 
-    const auto download = display.decode(png);
+    const auto decoded = [&](const std::string& bytes) { return display.decode(bytes, {}).get(); };
+    const auto download = decoded(png);
     ASSERT_TRUE(download);
     show(centred(PictureShape{download.get()}, {50, 50}));
     EXPECT_EQ(at(55, 55), blue);
 
-    EXPECT_FALSE(display.decode(png.substr(0, png.size() / 2)));
-    EXPECT_FALSE(display.decode(*readFile(flag.file)));
+    EXPECT_FALSE(decoded(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(decoded(*readFile(flag.file)));
     constexpr std::size_t highByteOfWidth = 18;
     png[highByteOfWidth] = 0x7f;
-    EXPECT_FALSE(display.decode(png));
+    EXPECT_FALSE(decoded(png));
+}
+
+/// The colour types of PNG that tell transparency apart in three ways.
+enum class Pixels { WithAlpha = 6, Palette = 3, KeyedColour = 2 };
+
+/// An uncompressed PNG of 8-bit samples, with a transparency chunk unless it has alpha.
+std::string png(int width, int height, Pixels kind, const std::string& samples,
+                const std::string& palette = "", const std::string& transparency = "") {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    std::string file = "\x89PNG\r\n\x1a\n";
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        std::uint32_t crc = 0xffffffff;
+        for (const char byte : type + data) {
+            crc ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+        }
+        file += bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + bigEndian(~crc);
+    };
+    chunk("IHDR",
+          bigEndian(width) + bigEndian(height) + char(8) + char(kind) + std::string(3, '\0'));
+    if (!palette.empty()) chunk("PLTE", palette);
+    if (!transparency.empty()) chunk("tRNS", transparency);
+
+    std::string rows;
+    const std::size_t rowBytes = samples.size() / height;
+    for (std::size_t at = 0; at < samples.size(); at += rowBytes) {
+        rows += '\0' + samples.substr(at, rowBytes);
+    }
+    // Stored deflate blocks, then the Adler-32 of the rows.
+    std::string stream = "\x78\x01";
+    for (std::size_t at = 0; at < rows.size(); at += 0xffff) {
+        const auto length =
+            static_cast<std::uint16_t>(std::min<std::size_t>(0xffff, rows.size() - at));
+        stream += {char(at + length == rows.size()), char(length), char(length >> 8), char(~length),
+                   char(~length >> 8)};
+        stream += rows.substr(at, length);
+    }
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<std::uint8_t>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    chunk("IDAT", stream + bigEndian(high << 16 | low));
+    chunk("IEND", "");
+    return file;
+}
+
+/// Twice as wide as it is high: its left half red and its right half transparent.
+std::string halfRed(Pixels kind) {
+    using namespace std::string_literals;
+    constexpr int width = 400;
+    constexpr int height = width / 2;
+    const auto pixel = [&](bool isRed) {
+        switch (kind) {
+        case Pixels::WithAlpha: return isRed ? "\xff\0\0\xff"s : "\0\0\0\0"s;
+        case Pixels::Palette: return isRed ? "\1"s : "\0"s;
+        case Pixels::KeyedColour: return isRed ? "\xff\0\0"s : "\0\0\xff"s;
+        }
+        return ""s;
+    };
+    std::string row;
+    for (int x = 0; x < width; ++x) row += pixel(x < width / 2);
+    std::string samples;
+    for (int y = 0; y < height; ++y) samples += row;
+    if (kind == Pixels::Palette) return png(width, height, kind, samples, "\0\0\0\xff\0\0"s, "\0"s);
+    if (kind == Pixels::KeyedColour)
+        return png(width, height, kind, samples, "", "\0\0\0\0\0\xff"s);
+    return png(width, height, kind, samples);
+}
+
+TEST_F(RendererTest, ADownloadKeepsNoMorePixelsThanFitWhereItIsShown) {
+    const struct {
+        Vec2 largest;
+        Vec2 kept;
+    } cases[]{{{100, 100}, {100, 50}},
+              {{0, 30}, {60, 30}},
+              {{1000, 1000}, {400, 200}},
+              {{}, {400, 200}},
+              {{4, 4}, {4, 2}}};
+    for (const Pixels kind : {Pixels::WithAlpha, Pixels::Palette, Pixels::KeyedColour}) {
+        const std::string picture = halfRed(kind);
+        for (const auto& [largest, kept] : cases) {
+            const auto download = display.decode(picture, largest).get();
+            const std::string label = fmt::format("{} in {}", int(kind), largest.x);
+            ASSERT_TRUE(download) << label;
+            EXPECT_EQ(download->size, kept) << label;
+            show(centred(PictureShape{download.get()}, {80, 40}));
+            EXPECT_EQ(at(30, 50), red) << label;
+            EXPECT_EQ(at(70, 50), black) << label;
+        }
+    }
 }
 
 } // namespace
