@@ -1,6 +1,7 @@
 #include "desktop/RasterDisplay.h"
 
 #include "desktop/render/Compositor.h"
+#include "desktop/render/DownloadDecoder.h"
 #include "desktop/render/PictureCodec.h"
 #include "desktop/render/Renderer.h"
 #include "desktop/render/Surface.h"

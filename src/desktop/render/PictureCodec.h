@@ -11,7 +11,5 @@ void prepareCodecs();
 /// The picture at exactly this size. One that cannot be read is logged and comes out transparent.
 /// Decoded pixels of that size are shared rather than copied.
 SharedBitmap rasterise(const PictureSource& picture, PixelSize size);
-/// See `Display::decode`, for which this is the work that a worker does.
-std::shared_ptr<const PictureSource> decodeDownload(std::string_view bytes, Vec2 largest);
 
 } // namespace skillet
