@@ -105,8 +105,9 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
     launch(options);
     // Downloaded framed, then unframed, then the first again from the cache.
     for (const std::string shown : {"Promotion/Framed", "Promotion/Unframed", "Promotion/Framed"}) {
+        nextRun();
         slowest = 0;
-        ASSERT_TRUE(isReadyNextRun()) << shown;
+        ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << shown;
         Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
         game->run(1);
         EXPECT_LT(slowest, 0.05) << shown;
@@ -114,9 +115,9 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
         const auto sighting = game->see(shown);
         ASSERT_TRUE(sighting) << shown;
         const Vec2 kept = sighting->object->get<Image>()->picture->size;
-        const Vec2 room = sighting->rect.size();
+        const Vec2 onScreen = sighting->rect.size();
         EXPECT_EQ(kept.x, kept.y) << shown;
-        EXPECT_NEAR(kept.y, std::min(room.x, room.y), 1) << shown;
+        EXPECT_NEAR(kept.y, std::min(onScreen.x, onScreen.y), 1) << shown;
         const glm::ivec2 centre(sighting->rect.centre());
         const auto& screen = dynamic_cast<const OffscreenDisplay&>(platform().display);
         EXPECT_EQ(screen.pixels().at(centre.y * static_cast<int>(options.size.x) + centre.x),

@@ -280,7 +280,8 @@ std::shared_ptr<const PictureSource> decodeDownload(std::string_view bytes, Vec2
     }
     std::optional<Bitmap> bitmap;
     if (!isPng(bytes)) {
-        // A JPEG of printers' colours is left to the library, which converts them.
+        // What the decoder cannot give as red, green and blue, such as printers' colours, is left
+        // to the library's own loader.
         bitmap = streamJpeg(bytes, largest);
         if (!bitmap) bitmap = wholeImage(bytes, largest);
     } else {
