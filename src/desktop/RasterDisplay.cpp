@@ -1,6 +1,7 @@
 #include "desktop/RasterDisplay.h"
 
 #include "desktop/render/Compositor.h"
+#include "desktop/render/DownloadDecoder.h"
 #include "desktop/render/PictureCodec.h"
 #include "desktop/render/Renderer.h"
 #include "desktop/render/Surface.h"
@@ -51,8 +52,13 @@ Vec2 RasterDisplay::measure(std::string_view text, const TextStyle& style, float
     return renderer().measure(text, style, width);
 }
 
-std::shared_ptr<const PictureSource> RasterDisplay::decode(std::string bytes) {
-    return decodeDownload(std::move(bytes));
+PendingPicture RasterDisplay::decode(std::string bytes, Vec2 largest) {
+    using Decoding = std::packaged_task<std::shared_ptr<const PictureSource>()>;
+    const auto decoding = std::make_shared<Decoding>(
+        [bytes = std::move(bytes), largest] { return decodeDownload(bytes, largest); });
+    PendingPicture picture = decoding->get_future().share();
+    decoders_.add([decoding] { (*decoding)(); });
+    return picture;
 }
 
 } // namespace skillet

@@ -2,6 +2,7 @@
 /// renderer is made when it is first needed.
 #pragma once
 
+#include "desktop/WorkerPool.h"
 #include "platform/Display.h"
 
 namespace skillet {
@@ -19,13 +20,15 @@ public:
     bool isPreparing() const override;
     void releaseUnused() override;
     Vec2 measure(std::string_view text, const TextStyle& style, float width) override;
-    std::shared_ptr<const PictureSource> decode(std::string bytes) override;
+    PendingPicture decode(std::string bytes, Vec2 largest) override;
 
 protected:
     Renderer& renderer();
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    /// Downloads take one at a time, apart from the pictures of the frame.
+    WorkerPool decoders_{1};
 };
 
 } // namespace skillet

@@ -4,6 +4,7 @@
 
 #include "platform/Geometry.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,14 +24,23 @@ struct Insets {
     bool any() const { return left + top + right + bottom > 0; }
 };
 
+/// Pixels that the display has already decoded, in its own format.
+class DecodedPixels {
+public:
+    virtual ~DecodedPixels() = default;
+};
+
 /// An SVG, PNG or JPEG image. `file` is its identity for every cache.
 struct PictureSource {
     std::string file;
     Vec2 size{0}; ///< natural size in pixels
     Insets slices;
-    /// The encoded image, for one that does not come from `file` (a download).
-    std::string bytes;
+    /// Those of a download, decoded ahead at `size`. Its `file` is then only a name.
+    std::shared_ptr<const DecodedPixels> pixels;
 };
+
+/// Null when the bytes are damaged or the image is unreasonably large.
+using PendingPicture = std::shared_future<std::shared_ptr<const PictureSource>>;
 
 /// The side from which a partly filled picture grows. `Clockwise` starts at twelve o'clock.
 enum class Fill { Left, Right, Bottom, Top, Clockwise };
@@ -106,9 +116,9 @@ public:
 
     /// The size of the text in local units, wrapped at `width` if the style wraps.
     virtual Vec2 measure(std::string_view text, const TextStyle& style, float width) = 0;
-    /// A picture from downloaded PNG or JPEG bytes; null when they are damaged or the image is
-    /// unreasonably large.
-    virtual std::shared_ptr<const PictureSource> decode(std::string bytes) = 0;
+    /// Decodes downloaded PNG or JPEG bytes away from the frame. The picture keeps no more pixels
+    /// than fit in `largest`, the most that it will be shown at, and is never enlarged.
+    virtual PendingPicture decode(std::string bytes, Vec2 largest) = 0;
 
     virtual void keepAwake(bool awake) = 0;
 };

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace skillet {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr int side = 100;
 constexpr std::uint32_t black = 0xff000000;
@@ -206,16 +209,157 @@ TEST_F(RendererTest, ACaptureOwesNothingToEarlierFramesAndReadsBackAsADownload) 
     EXPECT_EQ(readFile(folder / "second.png"), png);
     EXPECT_FALSE(display.capture(scene, folder / "no/such/folder.png"));
 
-    const auto download = display.decode(png);
+    const auto decoded = [&](const std::string& bytes) { return display.decode(bytes, {}).get(); };
+    const auto download = decoded(png);
     ASSERT_TRUE(download);
     show(centred(PictureShape{download.get()}, {50, 50}));
     EXPECT_EQ(at(55, 55), blue);
 
-    EXPECT_FALSE(display.decode(png.substr(0, png.size() / 2)));
-    EXPECT_FALSE(display.decode(*readFile(flag.file)));
+    EXPECT_FALSE(decoded(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(decoded(*readFile(flag.file)));
     constexpr std::size_t highByteOfWidth = 18;
     png[highByteOfWidth] = 0x7f;
-    EXPECT_FALSE(display.decode(png));
+    EXPECT_FALSE(decoded(png));
+}
+
+/// The colour types of PNG that tell transparency apart in three ways.
+enum class Pixels { WithAlpha = 6, Palette = 3, KeyedColour = 2 };
+
+/// An uncompressed PNG of 8-bit samples, with a transparency chunk unless it has alpha.
+std::string png(int width, int height, Pixels kind, bool interlaced,
+                const std::function<std::string(int x, int y)>& pixel,
+                const std::string& palette = "", const std::string& transparency = "") {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    std::string file = "\x89PNG\r\n\x1a\n";
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        std::uint32_t crc = 0xffffffff;
+        for (const char byte : type + data) {
+            crc ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+        }
+        file += bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + bigEndian(~crc);
+    };
+    chunk("IHDR", bigEndian(width) + bigEndian(height) + char(8) + char(kind) +
+                      std::string(2, '\0') + char(interlaced));
+    if (!palette.empty()) chunk("PLTE", palette);
+    if (!transparency.empty()) chunk("tRNS", transparency);
+
+    // The seven passes of an interlaced image, each a grid of its own: first column and row, steps.
+    const std::vector<std::array<int, 4>> passes =
+        interlaced ? std::vector<std::array<int, 4>>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8},
+                                                     {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2},
+                                                     {0, 1, 1, 2}}
+                   : std::vector<std::array<int, 4>>{{0, 0, 1, 1}};
+    std::string rows;
+    for (const auto& [left, top, across, down] : passes) {
+        for (int y = top; y < height && left < width; y += down) {
+            rows += '\0';
+            for (int x = left; x < width; x += across) rows += pixel(x, y);
+        }
+    }
+    // Stored deflate blocks, then the Adler-32 of the rows.
+    std::string stream = "\x78\x01";
+    for (std::size_t at = 0; at < rows.size(); at += 0xffff) {
+        const auto length =
+            static_cast<std::uint16_t>(std::min<std::size_t>(0xffff, rows.size() - at));
+        stream += {char(at + length == rows.size()), char(length), char(length >> 8), char(~length),
+                   char(~length >> 8)};
+        stream += rows.substr(at, length);
+    }
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<std::uint8_t>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    chunk("IDAT", stream + bigEndian(high << 16 | low));
+    chunk("IEND", "");
+    return file;
+}
+
+/// 400 x 200: its left half red and its right half transparent.
+std::string halfRed(Pixels kind, bool interlaced) {
+    constexpr int width = 400;
+    const auto pixel = [&](int x, int /*y*/) {
+        const bool isRed = x < width / 2;
+        switch (kind) {
+        case Pixels::WithAlpha: return isRed ? "\xff\0\0\xff"s : "\0\0\0\0"s;
+        case Pixels::Palette: return isRed ? "\1"s : "\0"s;
+        case Pixels::KeyedColour: return isRed ? "\xff\0\0"s : "\0\0\xff"s;
+        }
+        return ""s;
+    };
+    switch (kind) {
+    case Pixels::Palette:
+        return png(width, width / 2, kind, interlaced, pixel, "\0\0\0\xff\0\0"s, "\0"s);
+    case Pixels::KeyedColour:
+        return png(width, width / 2, kind, interlaced, pixel, "", "\0\0\0\0\0\xff"s);
+    default: return png(width, width / 2, kind, interlaced, pixel);
+    }
+}
+
+/// 32 x 16, its left half red and its right half black.
+const std::string halfRedJpeg =
+    "\xff\xd8\xff\xe0\x00\x10\x4a\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xff\xdb"
+    "\x00\x43\x00\x02\x01\x01\x01\x01\x01\x02\x01\x01\x01\x02\x02\x02\x02\x02\x04\x03\x02\x02"
+    "\x02\x02\x05\x04\x04\x03\x04\x06\x05\x06\x06\x06\x05\x06\x06\x06\x07\x09\x08\x06\x07\x09"
+    "\x07\x06\x06\x08\x0b\x08\x09\x0a\x0a\x0a\x0a\x0a\x06\x08\x0b\x0c\x0b\x0a\x0c\x09\x0a\x0a"
+    "\x0a\xff\xdb\x00\x43\x01\x02\x02\x02\x02\x02\x02\x05\x03\x03\x05\x0a\x07\x06\x07\x0a\x0a"
+    "\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a"
+    "\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a\x0a"
+    "\x0a\x0a\x0a\x0a\xff\xc0\x00\x11\x08\x00\x10\x00\x20\x03\x01\x22\x00\x02\x11\x01\x03\x11"
+    "\x01\xff\xc4\x00\x16\x00\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x08\x09\xff\xc4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\xff\xc4\x00\x15\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x08\x09\xff\xc4\x00\x14\x11\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x00\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f\x00\x8b\xc0\x14\xd7"
+    "\xf1\x99\xe0\x15\x88\x06\xff\xd9"s;
+
+TEST_F(RendererTest, ADownloadKeepsNoMorePixelsThanFitWhereItIsShown) {
+    const auto isNear = [](std::uint32_t pixel, std::uint32_t colour) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(int(pixel >> shift & 0xff) - int(colour >> shift & 0xff)) > 8)
+                return false;
+        }
+        return true;
+    };
+    struct Case {
+        Vec2 largest;
+        Vec2 kept;
+    };
+    const std::vector<Case> pngCases{{{100, 100}, {100, 50}},
+                                     {{0, 30}, {60, 30}},
+                                     {{1000, 1000}, {400, 200}},
+                                     {{}, {400, 200}},
+                                     {{4, 4}, {4, 2}}};
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::vector<Case> cases;
+    } pictures[]{
+        {"with alpha", halfRed(Pixels::WithAlpha, false), pngCases},
+        {"palette", halfRed(Pixels::Palette, false), pngCases},
+        {"keyed colour", halfRed(Pixels::KeyedColour, false), pngCases},
+        {"interlaced, with alpha", halfRed(Pixels::WithAlpha, true), pngCases},
+        {"interlaced palette", halfRed(Pixels::Palette, true), pngCases},
+        {"interlaced keyed colour", halfRed(Pixels::KeyedColour, true), pngCases},
+        {"jpeg", halfRedJpeg, {{{8, 8}, {8, 4}}, {{12, 12}, {12, 6}}, {{}, {32, 16}}}},
+    };
+    for (const auto& [name, bytes, cases] : pictures) {
+        for (const auto& [largest, kept] : cases) {
+            const auto download = display.decode(bytes, largest).get();
+            const std::string label = fmt::format("{} in {}", name, largest.x);
+            ASSERT_TRUE(download) << label;
+            EXPECT_EQ(download->size, kept) << label;
+            show(centred(PictureShape{download.get()}, {80, 40}));
+            EXPECT_TRUE(isNear(at(30, 50), red)) << label << std::hex << " " << at(30, 50);
+            EXPECT_TRUE(isNear(at(70, 50), black)) << label << std::hex << " " << at(70, 50);
+        }
+    }
+    const std::string_view jpeg = halfRedJpeg;
+    EXPECT_FALSE(display.decode(std::string(jpeg.substr(0, jpeg.size() - 2)), {}).get());
 }
 
 } // namespace

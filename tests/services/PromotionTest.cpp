@@ -1,3 +1,5 @@
+#include "desktop/OffscreenDisplay.h"
+#include "engine/draw/Image.h"
 #include "harness/Progress.h"
 #include "platform/DataFolder.h"
 #include "services/promotion/CustomAdPopup.h"
@@ -35,9 +37,10 @@ class PromotionTest : public OnlineTest {
 protected:
     void SetUp() override {
         const std::string list = plist(entry("40", "string", server.url("/ads")));
-        launch({.size = {400, 225},
-                .settings = {.crossPromoListUrl = server.route("/list", {.body = list})},
-                .saved = {{"PolicyPopupApear", "false"}}});
+        options = {.size = {400, 225},
+                   .settings = {.crossPromoListUrl = server.route("/list", {.body = list})},
+                   .saved = {{"PolicyPopupApear", "false"}}};
+        launch(options);
         game->shot(platform().files.pathOf("picture.png"));
         picture = platform().files.read("picture.png").value();
         server.route("/picture", {.body = picture});
@@ -68,6 +71,7 @@ protected:
         game->tap("Promotion/Link");
     }
 
+    Simulation::Options options;
     std::string picture;
 };
 
@@ -86,6 +90,42 @@ TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVers
     ASSERT_TRUE(isReadyNextRun());
     EXPECT_EQ(server.requestsFor("/picture"), 3);
     EXPECT_EQ(prefs().getFloat("adVersion1"), 1.5f);
+}
+
+TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopupShows) {
+    // One colour compresses so well that a picture of 4096 x 4096 takes under 100 KB.
+    const std::string file = platform().files.pathOf("huge.png");
+    ASSERT_TRUE(OffscreenDisplay({4096, 4096}).capture({{1, 0, 0, 1}, {}}, file));
+    server.route("/picture", {.body = platform().files.read("huge.png").value()});
+    publish(ad(1, "") + ad(2, ""));
+
+    double slowest = 0;
+    options.drawsEveryFrame = true;
+    options.onFrameTimed = [&](double seconds) { slowest = std::max(slowest, seconds); };
+    launch(options);
+    // Downloaded framed, then unframed, then the first again from the cache.
+    for (const std::string shown : {"Promotion/Framed", "Promotion/Unframed", "Promotion/Framed"}) {
+        nextRun();
+        slowest = 0;
+        ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << shown;
+        Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
+        game->run(1);
+        EXPECT_LT(slowest, 0.05) << shown;
+
+        const auto sighting = game->see(shown);
+        ASSERT_TRUE(sighting) << shown;
+        const Vec2 kept = sighting->object->get<Image>()->picture->size;
+        const Vec2 onScreen = sighting->rect.size();
+        EXPECT_EQ(kept.x, kept.y) << shown;
+        EXPECT_NEAR(kept.y, std::min(onScreen.x, onScreen.y), 1) << shown;
+        const glm::ivec2 centre(sighting->rect.centre());
+        const auto& screen = dynamic_cast<const OffscreenDisplay&>(platform().display);
+        EXPECT_EQ(screen.pixels().at(centre.y * static_cast<int>(options.size.x) + centre.x),
+                  0xffff0000)
+            << shown;
+        game->tap("Promotion/Close");
+    }
+    EXPECT_EQ(server.requestsFor("/picture"), 2);
 }
 
 TEST_F(PromotionTest, DecliningAnAdBringsTheNextOneInTheSameRun) {

@@ -67,7 +67,7 @@ PictureCache::Raster& PictureCache::entryFor(const PictureSource& picture, Pixel
     ++unfinished_;
     const auto job = [this, work, picture, size] {
         if (work->begun.test_and_set()) return;
-        work->result.set_value(Bitmap::seal(rasterise(picture, size)));
+        work->result.set_value(rasterise(picture, size));
         --unfinished_;
     };
     return sizes.emplace_back(Raster{size, work->result.get_future().share(), job});

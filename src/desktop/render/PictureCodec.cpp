@@ -1,6 +1,7 @@
 #include "desktop/render/PictureCodec.h"
 
 #include "desktop/Files.h"
+#include "desktop/render/DownloadDecoder.h"
 #include "desktop/render/Resample.h"
 #include "desktop/render/Surface.h"
 #include "platform/Log.h"
@@ -12,9 +13,6 @@
 namespace skillet {
 namespace {
 
-using namespace std::string_view_literals;
-
-constexpr int longestDownloadSide = 4096;
 /// Strokes keep one width in an SVG, so it is drawn out of proportion only to absorb rounding.
 constexpr float roundingPixels = 2;
 
@@ -40,7 +38,7 @@ Surface drawSvg(std::string text, Vec2 natural, PixelSize size) {
 }
 
 Surface load(const PictureSource& picture, PixelSize size) {
-    std::string bytes = picture.bytes.empty() ? readFile(picture.file).value_or("") : picture.bytes;
+    std::string bytes = readFile(picture.file).value_or("");
     SDL_SetError("the file is missing, empty or not an image");
     if (bytes.empty()) return nullptr;
     if (picture.file.ends_with(".svg")) {
@@ -69,40 +67,6 @@ Bitmap premultiplied(const SDL_Surface& surface) {
     return bitmap;
 }
 
-int twoBytesAt(std::string_view bytes, std::size_t at) {
-    if (at + 2 > bytes.size()) return 0;
-    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
-}
-
-PixelSize declaredPngSize(std::string_view bytes) {
-    constexpr std::size_t widthAt = 16;
-    constexpr std::size_t heightAt = 20;
-    if (twoBytesAt(bytes, widthAt) != 0 || twoBytesAt(bytes, heightAt) != 0) return PixelSize{0};
-    return {twoBytesAt(bytes, widthAt + 2), twoBytesAt(bytes, heightAt + 2)};
-}
-
-PixelSize declaredJpegSize(std::string_view bytes) {
-    constexpr int baselineFrame = 0xffc0;
-    constexpr int progressiveFrame = 0xffc2;
-    constexpr std::size_t heightAt = 5;
-    constexpr std::size_t widthAt = 7;
-    for (std::size_t at = 2; at < bytes.size(); at += 2 + twoBytesAt(bytes, at + 2)) {
-        const int marker = twoBytesAt(bytes, at);
-        if (marker < baselineFrame || marker > progressiveFrame) continue;
-        // The decoder would pad an image that was cut short with grey.
-        if (bytes.find("\xff\xd9"sv, at) == std::string_view::npos) break;
-        return {twoBytesAt(bytes, at + widthAt), twoBytesAt(bytes, at + heightAt)};
-    }
-    return PixelSize{0};
-}
-
-/// Read from the header, so that a small file cannot claim gigabytes. Zero for other formats.
-PixelSize declaredSize(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG"sv)) return declaredPngSize(bytes);
-    if (bytes.starts_with("\xff\xd8"sv)) return declaredJpegSize(bytes);
-    return PixelSize{0};
-}
-
 } // namespace
 
 void prepareCodecs() {
@@ -114,28 +78,20 @@ void prepareCodecs() {
     });
 }
 
-Bitmap rasterise(const PictureSource& picture, PixelSize size) {
+SharedBitmap rasterise(const PictureSource& picture, PixelSize size) {
+    if (const auto* decoded = dynamic_cast<const DecodedBitmap*>(picture.pixels.get())) {
+        const SharedBitmap& bitmap = decoded->bitmap;
+        return bitmap->size() == size ? bitmap : Bitmap::seal(resample(*bitmap, size));
+    }
     Surface surface = load(picture, size);
     if (!surface) {
         Log::error("Cannot draw the picture {}: {}", picture.file, SDL_GetError());
-        return Bitmap(size);
+        return Bitmap::seal(Bitmap(size));
     }
     Bitmap bitmap = premultiplied(*surface);
     surface.reset();
-    if (bitmap.size() == size) return bitmap;
-    return resample(bitmap, size);
-}
-
-std::shared_ptr<const PictureSource> decodeDownload(std::string bytes) {
-    const PixelSize size = declaredSize(bytes);
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > longestDownloadSide) {
-        return nullptr;
-    }
-    prepareCodecs();
-    if (!Surface(IMG_Load_RW(streamOf(bytes), SDL_TRUE))) return nullptr;
-    std::string name = fmt::format("download:{:x}", std::hash<std::string>{}(bytes));
-    return std::make_shared<const PictureSource>(
-        PictureSource{std::move(name), Vec2(size), {}, std::move(bytes)});
+    if (bitmap.size() != size) bitmap = resample(bitmap, size);
+    return Bitmap::seal(std::move(bitmap));
 }
 
 } // namespace skillet

@@ -9,8 +9,7 @@ namespace skillet {
 /// Must have run before several threads rasterise at once.
 void prepareCodecs();
 /// The picture at exactly this size. One that cannot be read is logged and comes out transparent.
-Bitmap rasterise(const PictureSource& picture, PixelSize size);
-/// See `Display::decode`.
-std::shared_ptr<const PictureSource> decodeDownload(std::string bytes);
+/// Decoded pixels of that size are shared rather than copied.
+SharedBitmap rasterise(const PictureSource& picture, PixelSize size);
 
 } // namespace skillet

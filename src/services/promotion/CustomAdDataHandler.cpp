@@ -47,16 +47,18 @@ bool CustomAdDataHandler::SaveImage(const std::string& name, std::string_view by
     return saved;
 }
 
-std::shared_ptr<const Picture> CustomAdDataHandler::LoadImage(const std::string& name) {
+std::optional<std::string> CustomAdDataHandler::LoadImage(const std::string& name) {
     auto bytes = platform().files.read(name);
     Log::error("{}", bytes ? "An image is loaded" : "File does not exist");
-    return bytes ? TextureToSprite(std::move(*bytes)) : nullptr;
+    return bytes;
 }
 
-std::shared_ptr<const Picture> CustomAdDataHandler::TextureToSprite(std::string bytes) {
-    const auto source = platform().display.decode(std::move(bytes));
-    return source ? std::make_shared<const Picture>(Picture{*source, "promotion", "promotion"})
-                  : nullptr;
+PendingPicture CustomAdDataHandler::TextureToSprite(std::string bytes, Vec2 largest) {
+    return platform().display.decode(std::move(bytes), largest);
+}
+
+std::shared_ptr<const Picture> CustomAdDataHandler::spriteOf(const PictureSource& decoded) {
+    return std::make_shared<const Picture>(Picture{decoded, "promotion", "promotion"});
 }
 
 } // namespace skillet

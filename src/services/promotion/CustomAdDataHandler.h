@@ -2,6 +2,7 @@
 /// counts as missing.
 #pragma once
 
+#include "platform/Display.h"
 #include "services/promotion/AdInfo.h"
 
 #include <memory>
@@ -16,9 +17,12 @@ struct CustomAdDataHandler {
     static std::optional<AdInfo> LoadCustomAdsData();
     /// Whether it was written.
     static bool SaveImage(const std::string& name, std::string_view bytes);
-    static std::shared_ptr<const Picture> LoadImage(const std::string& name);
-    /// Null for bytes that are no image, or an unreasonably large one.
-    static std::shared_ptr<const Picture> TextureToSprite(std::string bytes);
+    static std::optional<std::string> LoadImage(const std::string& name);
+    /// Decodes away from the frame, to no more pixels than `largest` holds. It comes to null for
+    /// bytes that are no image, or an unreasonably large one.
+    static PendingPicture TextureToSprite(std::string bytes, Vec2 largest);
+    /// The decoded picture, ready to be shown.
+    static std::shared_ptr<const Picture> spriteOf(const PictureSource& decoded);
 };
 
 } // namespace skillet

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioController.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Stage.h"
 #include "platform/Opener.h"
 #include "services/promotion/CustomeAdDownloader.h"
 
@@ -29,6 +30,15 @@ void CustomAdPopup::SetAdPopup(const CustomAdInfo& ad, std::shared_ptr<const Pic
     frame->setEnabled(ad.isFramed);
     framedCustPopupImg->object()->setActive(ad.isFramed);
     unframedCustPopupImg->object()->setActive(!ad.isFramed);
+}
+
+Vec2 CustomAdPopup::largestImage(bool framed) const {
+    const SceneObject* image = (framed ? framedCustPopupImg : unframedCustPopupImg)->object();
+    const Stage popup = Stage::preview(*object());
+    for (const Placed& place : popup.places()) {
+        if (place.object == image) return place.rect.size() * place.restScale;
+    }
+    return platform().display.size();
 }
 
 void CustomAdPopup::RequestBtnPressed() {

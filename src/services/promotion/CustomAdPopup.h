@@ -15,6 +15,8 @@ public:
     /// Does nothing until an ad is ready.
     void ShowCustomAd();
     void SetAdPopup(const CustomAdInfo& ad, std::shared_ptr<const Picture> sprite);
+    /// The screen pixels that the image of a framed or an unframed ad may fill, at rest.
+    Vec2 largestImage(bool framed) const;
 
     void describe(Fields& fields) override;
 

@@ -134,24 +134,42 @@ void CustomeAdDownloader::RequestCustomeAd() {
     if (chosen == ads.rend()) return;
     const auto& [number, ad] = *chosen;
     mycurrentAdInfo = ad;
-    if (ad.adVersion == prefs().getFloat(versionKey(number))) LoadSavedImage(number);
-    if (!customImage) imageDownload_ = start(DownloadAdImage(number, ad));
+    imageDownload_ = start(GetAdImage(number, ad));
+}
+
+Routine CustomeAdDownloader::GetAdImage(int number, CustomAdInfo ad) {
+    if (ad.adVersion == prefs().getFloat(versionKey(number))) AWAIT(LoadSavedImage(number));
+    if (!customImage) AWAIT(DownloadAdImage(number, ad));
 }
 
 Routine CustomeAdDownloader::DownloadAdImage(int number, CustomAdInfo ad) {
     const Download image(ad.adSsLink, imageTimeoutSeconds, maxImageBytes);
     AWAIT(image.finished());
-    if (succeeded(image)) customImage = CustomAdDataHandler::TextureToSprite(image.body());
-    if (!customImage) co_return LoadSavedImage(number);
+    if (succeeded(image)) AWAIT(DecodeAdImage(image.body()));
+    if (!customImage) {
+        AWAIT(LoadSavedImage(number));
+        co_return;
+    }
     if (CustomAdDataHandler::SaveImage(imageFile(number), image.body())) {
         prefs().setFloat(versionKey(number), ad.adVersion);
     }
     Log::error("Done collecting ad img");
 }
 
-void CustomeAdDownloader::LoadSavedImage(int number) {
-    customImage = CustomAdDataHandler::LoadImage(imageFile(number));
+Routine CustomeAdDownloader::LoadSavedImage(int number) {
+    if (auto bytes = CustomAdDataHandler::LoadImage(imageFile(number))) {
+        AWAIT(DecodeAdImage(std::move(*bytes)));
+    }
     Log::error("Done Loaded img form saved source");
+}
+
+Routine CustomeAdDownloader::DecodeAdImage(std::string bytes) {
+    const Vec2 shown = object()->get<CustomAdPopup>()->largestImage(mycurrentAdInfo.isFramed);
+    const PendingPicture decoding = CustomAdDataHandler::TextureToSprite(std::move(bytes), shown);
+    AWAIT(Wait::until([decoding] {
+        return decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    }));
+    if (const auto& decoded = decoding.get()) customImage = CustomAdDataHandler::spriteOf(*decoded);
 }
 
 bool CustomeAdDownloader::IsCustomAdReady() {

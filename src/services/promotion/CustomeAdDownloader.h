@@ -34,8 +34,12 @@ private:
     void AssignCustomAdData(const PlistReader& adsInfoList);
     void LoadSavedData();
     void RequestCustomeAd();
+    /// From the cache when its version is current, else from the network.
+    Routine GetAdImage(int number, CustomAdInfo ad);
     Routine DownloadAdImage(int number, CustomAdInfo ad);
-    void LoadSavedImage(int number);
+    Routine LoadSavedImage(int number);
+    /// Sets `customImage`, unless the bytes are no image.
+    Routine DecodeAdImage(std::string bytes);
 
     /// The list's address, when it is not the one in the settings.
     std::string adsVntLink;
