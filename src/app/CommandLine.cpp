@@ -15,7 +15,7 @@ Vec2 parseScreenSize(std::string_view text) {
             const Vec2 size{parse<int>(sides[0]), parse<int>(sides[1])};
             if (size == glm::clamp(size, Vec2{shortestSide}, Vec2{longestSide})) return size;
         }
-    } catch (const ValueError&) {
+    } catch (const ValueError&) { // NOLINT(bugprone-empty-catch)
         // Reported below, with the form that is expected.
     }
     throw std::invalid_argument(fmt::format("--size {}: expected WxH, each from {} to {}", text,

@@ -31,6 +31,7 @@ private:
     void frameScene();
     void chooseAmongThreeBackgrounds();
 
+    // NOLINTBEGIN(readability-identifier-naming): the scenes set these fields by name.
     /// Follows a window that is resized.
     bool testing = false;
     /// Either of these leaves the camera as content set it.
@@ -45,6 +46,7 @@ private:
     Ref<SceneObject> IphoneXBg;
     Ref<SceneObject> Img1; ///< hidden on phones
     Ref<SceneObject> Img2; ///< hidden on tablets
+    // NOLINTEND(readability-identifier-naming)
 };
 
 } // namespace skillet

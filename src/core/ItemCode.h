@@ -7,6 +7,7 @@
 namespace skillet {
 
 // clang-format off
+// NOLINTNEXTLINE(readability-identifier-naming): the kitchen's word for its items, used everywhere.
 enum class itemNameInCode {
     MB, MP, M, MD1, MD2, MD3, MD4, // the main dish: cooker, plate, dish, dressings
     AB, AP, A, AD1, AD2, AD3, AD4, // the same for the entree

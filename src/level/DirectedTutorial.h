@@ -17,7 +17,7 @@ public:
     }
 
     /// Shows or hides a step at once; or, with `delay`, shows it later and then runs `xx`.
-    virtual void HandleTutorial(int id, bool Operation, bool delay, float delaytime,
+    virtual void HandleTutorial(int id, bool operation, bool delay, float delaytime,
                                 std::function<void()> xx) = 0;
 };
 

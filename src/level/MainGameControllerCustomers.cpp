@@ -40,6 +40,7 @@ Ref<CustomerController> bringToDoor(SceneObject& model, int seat, Vec2 seatPosit
 int drawFreshModel(int models) {
     const std::string recent = prefs().getString(Keys::LastCustomers, "aaaaa");
     std::string fresh;
+    // NOLINTNEXTLINE(bugprone-too-small-loop-variable): content has at most ten models.
     for (char digit = '0'; digit < '0' + models; ++digit) {
         if (recent.find(digit) == std::string::npos) fresh += digit;
     }

@@ -27,6 +27,7 @@ void drive(const Simulation::Options& options) {
     Driver driver(game);
     for (std::string line; !driver.hasQuit();) {
         if (!std::getline(std::cin, line)) line = "quit";
+        // NOLINTNEXTLINE(performance-avoid-endl): whoever drives waits for each answer.
         std::cout << driver.answer(line) << std::endl;
     }
 }

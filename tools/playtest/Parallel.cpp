@@ -80,6 +80,7 @@ std::vector<JobResult> runInParallel(std::string_view label, int jobs,
             workers.push_back(startWorker(started++, run));
 
         std::vector<pollfd> pipes;
+        pipes.reserve(workers.size());
         for (const Worker& worker : workers) pipes.push_back({worker.pipe, POLLIN, 0});
         poll(pipes.data(), pipes.size(), -1);
         for (auto i = std::ssize(workers); i-- > 0;) {

@@ -94,7 +94,7 @@ void AudioController::PlayBgMusic(Sound name) {
     if (!track || !bgSource) return;
     if (bgSource->clip != track->clip) {
         bgSource->stop();
-        currentBgClip = track;
+        currentBgClip_ = track;
         bgSource->clip = track->clip;
         bgSource->loop = track->loop;
     }
@@ -104,7 +104,7 @@ void AudioController::PlayBgMusic(Sound name) {
 
 void AudioController::SetBgMusicLevel(int percent) {
     musicLevel = percent;
-    if (currentBgClip && bgSource) bgSource->setVolume(volumeOf(*currentBgClip, percent));
+    if (currentBgClip_ && bgSource) bgSource->setVolume(volumeOf(*currentBgClip_, percent));
 }
 
 } // namespace skillet

@@ -45,11 +45,13 @@ public:
 private:
     void onCreate() override;
 
+    // NOLINTBEGIN(readability-identifier-naming): the scenes set these fields by name.
     // Unless content names others, the tables are "sfx", "customer" and "music".
     const SoundsData* sFX = nullptr;
     const SoundsData* customer = nullptr;
     const SoundsData* bG = nullptr;
-    const SoundsInfo* currentBgClip = nullptr;
+    // NOLINTEND(readability-identifier-naming)
+    const SoundsInfo* currentBgClip_ = nullptr;
 };
 
 } // namespace skillet

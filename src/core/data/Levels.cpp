@@ -56,6 +56,7 @@ ConditionType condition(std::string_view text) {
 /// "212" is two, one and two parts.
 std::vector<int> sizesOf(std::string_view digits) {
     std::vector<int> sizes;
+    sizes.reserve(digits.size());
     for (std::size_t i = 0; i < digits.size(); ++i)
         sizes.push_back(numberIn(digits.substr(i, 1), 1, sizeClasses));
     return sizes;

@@ -19,6 +19,7 @@ std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) cons
 
 std::vector<std::string> ComponentRegistry::names() const {
     std::vector<std::string> result;
+    result.reserve(factories_.size());
     for (const auto& [name, factory] : factories_) result.push_back(name);
     return result;
 }

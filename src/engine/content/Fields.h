@@ -106,7 +106,7 @@ public:
     };
 
     template <class T> void field(std::string_view name, T& value, bool required) {
-        fields_.push_back({name, &value, required,
+        fields_.push_back({name, static_cast<void*>(&value), required,
                            [](void* address, std::string_view text, SceneObject& owner) {
                                FieldCodec<T>::read(*static_cast<T*>(address), text, owner);
                            },

@@ -12,6 +12,7 @@ constexpr std::string_view whiteSpace = " \t\r\n";
 template <class Number, class... Base>
 bool readNumber(std::string_view text, Number& value, Base... base) {
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars is given the end.
     const auto result = std::from_chars(text.data(), end, value, base...);
     return result.ec == std::errc{} && result.ptr == end;
 }

@@ -132,9 +132,9 @@ void BoostersControl::markCommitted() {
     }
 }
 
-void BoostersControl::SelectBooster(std::string_view b_Name) {
+void BoostersControl::SelectBooster(std::string_view buttonName) {
     AudioController::click(object());
-    const auto* row = std::ranges::find(slots, b_Name, &Slot::name);
+    const auto* row = std::ranges::find(slots, buttonName, &Slot::name);
     if (row == slots.end()) return;
     const auto slot = static_cast<std::size_t>(row - slots.begin());
 

@@ -26,7 +26,7 @@ public:
 
     /// "Booster01" is burn-proof, "Booster02" fast cook, "Booster03" double credit and "Booster04"
     /// auto-serve. With none in stock, it leads to the shop.
-    void SelectBooster(std::string_view b_Name);
+    void SelectBooster(std::string_view buttonName);
     /// Opens the popup that explains a booster, by the ids of `BoostersInfoScript`.
     void ShowInfo(int boosterId);
 

@@ -13,6 +13,7 @@ constexpr std::string_view loadingText[] = {
     "Use Cupcake or Candy Booster So you can serve your customers easyly",
     "In Tight Situations you can use Gems To Continues serving customers",
     "Watch Ads For Free Gems or Coins so you can ",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one tip, too long for a line.
     "People love food and strive for excellent cooking services now take charge of your dream "
     "restaurant.",
 };

@@ -25,15 +25,15 @@ void OptionsHelper::check() const {
     animator->require({showState, hideState});
 }
 
-void OptionsHelper::ShowOptions(bool Show) {
-    if (Show && Achievemnttutorial) {
+void OptionsHelper::ShowOptions(bool show) {
+    if (show && Achievemnttutorial) {
         after(Wait::seconds(tipDelaySeconds), [this] { Achievemnttutorial->setActive(true); });
     }
     slide(true);
 }
 
-void OptionsHelper::HideOptions(bool Hide) {
-    if (Hide && Achievemnttutorial) Achievemnttutorial->setActive(false);
+void OptionsHelper::HideOptions(bool hide) {
+    if (hide && Achievemnttutorial) Achievemnttutorial->setActive(false);
     slide(false);
 }
 

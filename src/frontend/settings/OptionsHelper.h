@@ -13,9 +13,9 @@ public:
     /// The tip that points at the achievements button.
     Ref<SceneObject> Achievemnttutorial;
 
-    /// `Show` also brings up the achievements tip, and `Hide` puts it away.
-    void ShowOptions(bool Show);
-    void HideOptions(bool Hide);
+    /// `show` also brings up the achievements tip, and `hide` puts it away.
+    void ShowOptions(bool show);
+    void HideOptions(bool hide);
     void SwitchOptionsMenu();
 
     void describe(Fields& fields) override;

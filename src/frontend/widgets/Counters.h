@@ -49,6 +49,7 @@ private:
 };
 
 /// The lives as they were when the label appeared.
+// NOLINTNEXTLINE(readability-identifier-naming): the scenes know the component by this name.
 class Counter_ : public Component {
 public:
     void check() const override;

@@ -99,6 +99,7 @@ private:
 };
 
 /// Moves a text and its holder onto two markers each time it is shown.
+// NOLINTNEXTLINE(readability-identifier-naming): the scenes know the component by this name.
 class juggadGenuine : public Component {
 public:
     Ref<SceneObject> TargetText;

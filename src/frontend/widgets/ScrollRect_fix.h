@@ -5,6 +5,7 @@
 
 namespace skillet {
 
+// NOLINTNEXTLINE(readability-identifier-naming): the scenes know the component by this name.
 class ScrollRect_fix : public ScrollView {
 public:
     static constexpr float knobShare = 0.97f;

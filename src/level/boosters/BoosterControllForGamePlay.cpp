@@ -72,9 +72,9 @@ void BoosterControllForGamePlay::onUpdate() {
     }
 }
 
-void BoosterControllForGamePlay::SelectBooster(std::string_view b_Name) {
+void BoosterControllForGamePlay::SelectBooster(std::string_view buttonName) {
     AudioController::click();
-    const auto* booster = std::ranges::find(levelBoosters, b_Name, &LevelBooster::button);
+    const auto* booster = std::ranges::find(levelBoosters, buttonName, &LevelBooster::button);
     if (booster == levelBoosters.end() || !MainGameController::isInPlay()) return;
     if (prefs().getInt(Keys::booster(booster->kind)) <= 0 || prefs().isSet(booster->inUse)) return;
     prefs().setFlag(booster->inUse);

@@ -16,7 +16,7 @@ public:
         perRun<Ref<BoosterControllForGamePlay>>();
 
     /// "sB1" is the candies and "sB2" the cupcake.
-    void SelectBooster(std::string_view b_Name);
+    void SelectBooster(std::string_view buttonName);
 
     void describe(Fields& fields) override;
     void check() const override;

@@ -37,14 +37,14 @@ void reportContinueOffer(const std::string& offer, int actionNum, bool firstTime
 
 } // namespace
 
-void TrackAnalytics::MetricaAnalyticsLevelInfo(bool isStart, int level_number,
-                                               std::string_view level_name, int level_count,
-                                               std::string_view level_diff, std::string_view result,
+void TrackAnalytics::MetricaAnalyticsLevelInfo(bool isStart, int levelNumber,
+                                               std::string_view levelName, int levelCount,
+                                               std::string_view levelDiff, std::string_view result,
                                                int time) {
-    Parameters parameters{{"level_number", level_number},
-                          {"level_name", std::string(level_name)},
-                          {"level_count", level_count},
-                          {"level_diff", std::string(level_diff)}};
+    Parameters parameters{{"level_number", levelNumber},
+                          {"level_name", std::string(levelName)},
+                          {"level_count", levelCount},
+                          {"level_diff", std::string(levelDiff)}};
     if (!isStart) {
         parameters.emplace_back("result", std::string(result));
         parameters.emplace_back("time", time);
@@ -88,11 +88,11 @@ void TrackAnalytics::MetricaAnalyticsBooster(const std::vector<std::string>& boo
     report("BoosterUsed", {{"BoosterNames", boosterName}, {"Level_Name", level}});
 }
 
-void TrackAnalytics::MetricaAnalyticsAdsInfo(int eventType, std::string_view ad_type,
+void TrackAnalytics::MetricaAnalyticsAdsInfo(int eventType, std::string_view adType,
                                              std::string_view placement, std::string_view result) {
     Log::error("sending ads event");
     report(nameOf(eventType, {"video_ads_available", "video_ads_started", "video_ads_watch"}),
-           {{"ad_type", std::string(ad_type)},
+           {{"ad_type", std::string(adType)},
             {"placement", std::string(placement)},
             {"result", std::string(result)},
             {"connection", platform().http.isNetworkReachable()}});

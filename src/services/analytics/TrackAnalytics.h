@@ -12,10 +12,9 @@ public:
     static inline Ref<TrackAnalytics>& Instance = perRun<Ref<TrackAnalytics>>();
 
     /// `result` and `time` are reported only with a finish.
-    static void MetricaAnalyticsLevelInfo(bool isStart, int level_number,
-                                          std::string_view level_name, int level_count,
-                                          std::string_view level_diff, std::string_view result,
-                                          int time);
+    static void MetricaAnalyticsLevelInfo(bool isStart, int levelNumber, std::string_view levelName,
+                                          int levelCount, std::string_view levelDiff,
+                                          std::string_view result, int time);
     /// 1 rated; otherwise put off.
     static void MetricaAnalyticsRate(int actionNum);
     /// 0 closed, 1 used a booster; otherwise watched a video.
@@ -31,7 +30,7 @@ public:
     static void MetricaAnalyticsLifePopup(int actionNum);
     static void MetricaAnalyticsBooster(const std::vector<std::string>& boosterName);
     /// 0 available, 1 started; otherwise watched.
-    static void MetricaAnalyticsAdsInfo(int eventType, std::string_view ad_type,
+    static void MetricaAnalyticsAdsInfo(int eventType, std::string_view adType,
                                         std::string_view placement, std::string_view result);
 
 private:

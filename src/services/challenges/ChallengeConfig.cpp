@@ -53,8 +53,8 @@ void ChallengeConfig::SetFillImage(float fillAmount) {
     collectBtn->interactable = fillAmount >= 1;
 }
 
-void ChallengeConfig::SetCollectBtnState(bool Collected) {
-    if (!Collected) return;
+void ChallengeConfig::SetCollectBtnState(bool collected) {
+    if (!collected) return;
     collectTxtObj->text = "Done";
     collectBtn->interactable = false;
 }

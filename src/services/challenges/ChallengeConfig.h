@@ -22,7 +22,7 @@ public:
 private:
     void SetBarBtnsStates(bool isAccepted);
     void SetFillImage(float fillAmount);
-    void SetCollectBtnState(bool Collected);
+    void SetCollectBtnState(bool collected);
 
     Ref<Text> titleTxt;
     Ref<Text> descpTxt;

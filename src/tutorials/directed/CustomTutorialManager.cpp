@@ -96,7 +96,7 @@ void CustomTutorialManager::onUpdate() {
     moveSpotlight();
 }
 
-void CustomTutorialManager::HandleTutorial(int id, bool Operation, bool delay, float delaytime,
+void CustomTutorialManager::HandleTutorial(int id, bool operation, bool delay, float delaytime,
                                            std::function<void()> xx) {
     if (delay) {
         start(ShowTutWithDelay(delaytime, id, std::move(xx)));
@@ -105,7 +105,7 @@ void CustomTutorialManager::HandleTutorial(int id, bool Operation, bool delay, f
     const LessonStep* step = findStep(id);
     if (!step) return;
     const std::optional<int> before = stepOnShow();
-    if (!Operation)
+    if (!operation)
         std::erase(shown_, step);
     else if (std::ranges::count(shown_, step) == 0)
         shown_.push_back(step);

@@ -22,7 +22,7 @@ class CustomTutorialManager : public DirectedTutorial {
 public:
     explicit CustomTutorialManager(const LessonRules& rules) : rules_(rules) {}
 
-    void HandleTutorial(int id, bool Operation, bool delay, float delaytime,
+    void HandleTutorial(int id, bool operation, bool delay, float delaytime,
                         std::function<void()> xx) override;
     /// Does the work of the step with that button, and moves on. Any other id does nothing.
     void OnChalkButton(int id);

@@ -17,7 +17,7 @@ LevelReport play(const std::string& contentFolder, const LevelRun& run) {
     const auto& [restaurant, level, tier] = run.choice;
     // Levels of one seed must not all draw the same numbers.
     const auto seed =
-        static_cast<std::uint64_t>(((run.seed * 10 + restaurant) * 100 + level) * 10 + tier);
+        ((static_cast<std::uint64_t>(run.seed) * 10 + restaurant) * 100 + level) * 10 + tier;
     Simulation game({.content = contentFolder, .seed = seed});
     if (run.asReplay)
         writeReplayProgress(run.choice);

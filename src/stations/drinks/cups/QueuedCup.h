@@ -8,6 +8,7 @@ namespace skillet {
 
 class QueuedCup;
 
+// NOLINTNEXTLINE(readability-identifier-naming): the scenes know the component by this name.
 class DrinkAnimationHandler_8 : public Component {
 public:
     /// Queues the cup with that index, unless it is queued already.

@@ -23,6 +23,7 @@ private:
 };
 
 /// Holds one lolly as its only child.
+// NOLINTNEXTLINE(readability-identifier-naming): the scenes know the component by this name.
 class SideOrderPlacementHandler_7 : public Component, public AutoServer {
 public:
     bool isSideOrderSpotEmpty() const { return object()->childCount() == 0; }

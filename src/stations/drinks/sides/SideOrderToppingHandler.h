@@ -6,6 +6,7 @@
 
 namespace skillet {
 
+// NOLINTNEXTLINE(readability-identifier-naming): the scenes know the component by this name.
 class SideOrderToppingHandler_8 : public Component {
     void onFirstFrame() override;
 };
