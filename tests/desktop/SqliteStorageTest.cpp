@@ -6,7 +6,9 @@
 #include "harness/Simulation.h"
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +23,16 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr uid_t nobody = 65534;
+/// Root passes over permissions. Without its capabilities it is held to them as any owner is, and
+/// still reads the game's content wherever that lies. False when they cannot be given up.
+bool holdToPermissions() {
+    if (geteuid() != 0) return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+    if (syscall(SYS_capget, &header, capabilities.data()) != 0) return false;
+    for (auto& part : capabilities) part.effective = 0;
+    return syscall(SYS_capset, &header, capabilities.data()) == 0;
+}
 
 /// No file may grow beyond that many bytes while it lives, and writes beyond fail as on a full
 /// disk.
@@ -65,13 +76,7 @@ protected:
     /// Passes when `play` returns true in a child process of a player who owns the folder and,
     /// unlike root, is held to its permissions: none at all, no listing, and no entering.
     template <class Play> void expectInEachHiddenFolder(const Play& play) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
-            lchown(entry.path().c_str(), nobody, nobody);
-        chown(folder.path().c_str(), nobody, nobody);
-        const auto child = [&] {
-            if (geteuid() == 0 && setuid(nobody) != 0) _exit(0);
-            _exit(play() ? 0 : 1);
-        };
+        const auto child = [&] { _exit(holdToPermissions() && play() ? 0 : 1); };
         for (const int permissions : {0, 0300, 0600}) {
             fs::permissions(folder.path(), fs::perms(permissions));
             EXPECT_EXIT(child(), testing::ExitedWithCode(0), "") << std::oct << permissions;
@@ -214,14 +219,13 @@ TEST_F(SqliteStorageTest, AReadOnlyFolderStillLoads) {
     saveCoins(5);
     fs::permissions(file, fs::perms{0444});
     fs::permissions(folder.path(), fs::perms{0555});
-    const auto playAsSomebodyElse = [&] {
-        constexpr uid_t nobody = 65534;
-        if (geteuid() == 0 && setuid(nobody) != 0) _exit(0);
+    const auto playAsItsOwner = [&] {
+        if (!holdToPermissions()) _exit(1);
         Start start(folder);
         const bool loaded = start.preferences.increment("coins") == 6;
         _exit(loaded && !start.preferences.flush() ? 0 : 1);
     };
-    EXPECT_EXIT(playAsSomebodyElse(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(playAsItsOwner(), testing::ExitedWithCode(0), "");
     fs::permissions(folder.path(), fs::perms::owner_all);
 }
 
