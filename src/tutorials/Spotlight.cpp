@@ -1,5 +1,6 @@
 #include "tutorials/Spotlight.h"
 
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -76,6 +77,11 @@ void Spotlight::setDimming(float share) {
 bool Spotlight::isMessageFullSize() const {
     constexpr float tolerance = 1e-4f;
     return messageBox->isActiveInScene() && std::abs(messageBox->scale.x - 1) < tolerance;
+}
+
+bool Spotlight::letsTapsThrough() const {
+    const Panel* shade = object()->get<Panel>();
+    return !shade || !shade->blocksTaps;
 }
 
 Ref<SceneObject> Spotlight::thingToTap() {

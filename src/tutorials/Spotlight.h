@@ -20,6 +20,8 @@ public:
     void setDimming(float share);
     /// The box is on show and has finished growing in.
     bool isMessageFullSize() const;
+    /// Whether taps reach what lies below, as its template says.
+    bool letsTapsThrough() const;
 
     /// What a tap under the hand of the scene's spotlight works; absent while no hand shows.
     static Ref<SceneObject> thingToTap();

@@ -189,8 +189,8 @@ void TutorialRes06::onUpdate() {
 }
 
 void TutorialRes06::onChalkButton() {
-    // The upgrade hint lets the tap through, so it has to go with whatever that tap opens.
-    if (!overlay().isMessageFullSize() && tutorialID != Upgrades) return;
+    // A tap that went through has done its work below, and the tip goes with whatever it opened.
+    if (!overlay().isMessageFullSize() && !overlay().letsTapsThrough()) return;
     AudioController::click();
     if (tutorialID == LikesTarget) prefs().setFlag(Keys::isLikesTutCompleted);
     if (tutorialID == FirstBurn) MainGameController::Instance->SetCustomerCreation();

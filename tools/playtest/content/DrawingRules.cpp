@@ -60,7 +60,11 @@ void checkElement(const XmlNode& node, Problems& problems) {
 } // namespace
 
 void checkDrawing(const std::string& picture, Problems& problems) {
-    checkElement(content().readXml("art/" + picture + ".svg"), problems);
+    checkDrawing(content().readXml("art/" + picture + ".svg"), problems);
+}
+
+void checkDrawing(const XmlNode& svg, Problems& problems) {
+    checkElement(svg, problems);
 }
 
 } // namespace skillet

@@ -8,11 +8,14 @@
 namespace skillet {
 
 class Simulation;
+struct XmlNode;
 
 using Problems = std::vector<std::string>;
 
 /// The picture uses nothing that the rasteriser ignores or draws wrongly.
 void checkDrawing(const std::string& picture, Problems& problems);
+/// The same for any SVG, such as a chart.
+void checkDrawing(const XmlNode& svg, Problems& problems);
 
 /// The scene carries the components that code looks for, in the state that it expects.
 void checkScene(const std::string& scene, Problems& problems);

@@ -1,6 +1,7 @@
 #include "playtest/levels/MarginChart.h"
 
 #include "core/GameData.h"
+#include "playtest/levels/OutlinedText.h"
 
 #include <algorithm>
 
@@ -20,8 +21,20 @@ constexpr float marginPerRule = 0.25f;
 constexpr int levelsPerLabel = 5;
 constexpr std::array<std::string_view, Levels::tiers> tierColours{"#2a9d8f", "#e09f1f", "#c8452d"};
 
-std::string label(Vec2 at, std::string_view text, std::string_view style) {
-    return fmt::format("<text x='{:.0f}' y='{:.0f}' {}>{}</text>\n", at.x, at.y, style, text);
+struct Lettering {
+    float size = 13;
+    bool bold = false;
+    Align anchor = Align::Start;
+    std::string_view colour = "#000";
+};
+
+/// Written out in outlines, on the baseline through `at`.
+std::string label(Vec2 at, std::string_view text, const Lettering& lettering = {}) {
+    static const OutlinedText regular;
+    static const OutlinedText bold(true);
+    const OutlinedText& font = lettering.bold ? bold : regular;
+    return fmt::format("<path d='{}' fill='{}'/>\n",
+                       font.path(text, at, lettering.size, lettering.anchor), lettering.colour);
 }
 
 class Panel {
@@ -31,7 +44,7 @@ public:
           corner_(firstPlot + panelSize * Vec2(position % columns, position / columns)) {}
 
     std::string frame() const {
-        std::string svg = label(corner_ - Vec2{0, 10}, menu_.restaurantName, "font-weight='bold'");
+        std::string svg = label(corner_ - Vec2{0, 10}, menu_.restaurantName, {.bold = true});
         for (int rule = 0; lowestMargin + marginPerRule * static_cast<float>(rule) <= highestMargin;
              ++rule) {
             const float margin = lowestMargin + marginPerRule * static_cast<float>(rule);
@@ -39,11 +52,11 @@ public:
             svg += fmt::format("<path d='M{:.0f} {:.0f}h{}' stroke='{}'/>\n", left.x, left.y,
                                plotSize.x, margin == 0 ? "#333" : "#ddd");
             svg += label(left + Vec2{-8, 4}, fmt::format("{:.0f}%", 100 * margin),
-                         "text-anchor='end'");
+                         {.anchor = Align::End});
         }
         for (int level = 0; level < std::ssize(menu_.levels); level += levelsPerLabel)
             svg += label(pointOf(level, lowestMargin) + Vec2{0, 16}, std::to_string(level),
-                         "text-anchor='middle'");
+                         {.anchor = Align::Centre});
         return svg;
     }
 
@@ -79,19 +92,18 @@ private:
 
 std::string drawMarginChart(const std::vector<LevelRun>& runs) {
     constexpr Vec2 size = panelSize * Vec2{columns, rows} + Vec2{20, 50};
-    std::string svg = fmt::format(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' font-family='sans-serif' "
-        "font-size='13'>\n<rect width='{0}' height='{1}' fill='#fff'/>\n",
-        size.x, size.y);
+    std::string svg =
+        fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}'>\n"
+                    "<rect width='{0}' height='{1}' fill='#fff'/>\n",
+                    size.x, size.y);
     svg += label({firstPlot.x, 32},
                  fmt::format("How far the {} player passes the target, by level. A dot marks the "
                              "tier that gives the key.",
                              runs.front().skill.name),
-                 "font-size='15'");
+                 {.size = 15});
     for (int tier = 0; tier < Levels::tiers; ++tier) {
         svg += label({size.x - static_cast<float>(70 * (Levels::tiers - tier)), 32},
-                     fmt::format("tier {}", tier),
-                     fmt::format("font-weight='bold' fill='{}'", tierColours.at(tier)));
+                     fmt::format("tier {}", tier), {.bold = true, .colour = tierColours.at(tier)});
     }
     for (int position = 0; position < GameData::restaurantPositions; ++position) {
         const Panel panel(position);
