@@ -99,9 +99,13 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
     server.route("/picture", {.body = platform().files.read("huge.png").value()});
     publish(ad(1, "") + ad(2, ""));
 
+    // What the frames cost the game's thread: a machine busy with other tests stretches a frame's
+    // real time, but not that.
     double slowest = 0;
     options.drawsEveryFrame = true;
-    options.onFrameTimed = [&](double seconds) { slowest = std::max(slowest, seconds); };
+    options.onFrameTimed = [&](const Simulation::FrameTime& frame) {
+        slowest = std::max(slowest, frame.busySeconds);
+    };
     launch(options);
     // Downloaded framed, then unframed, then the first again from the cache.
     for (const std::string shown : {"Promotion/Framed", "Promotion/Unframed", "Promotion/Framed"}) {

@@ -17,12 +17,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <thread>
 
 namespace skillet {
 namespace {
 
 constexpr float frameSeconds = 1.f / Simulation::framesPerSecond;
+
+double threadBusySeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
 
 /// Content never changes, so each folder is read once however many games a process plays.
 Content& sharedContent(const std::string& folder) {
@@ -114,10 +121,13 @@ void Simulation::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         clock.advance(frameSeconds);
         const auto start = std::chrono::steady_clock::now();
+        const double busyAtStart = threadBusySeconds();
         application_->frame(frameSeconds);
         if (!options_.onFrameTimed) continue;
         options_.onFrameTimed(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            {.seconds =
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+             .busySeconds = threadBusySeconds() - busyAtStart});
     }
 }
 

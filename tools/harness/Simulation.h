@@ -21,6 +21,14 @@ class Simulation {
 public:
     static constexpr int framesPerSecond = 60;
 
+    struct FrameTime {
+        /// Real time, which other work on the machine stretches.
+        double seconds = 0;
+        /// The processor time of the frame's own thread: what the frame cost it, however busy
+        /// the machine is. Waits, for the processor, a lock or the drawing workers, are not in it.
+        double busySeconds = 0;
+    };
+
     struct Options {
         /// With a folder, progress is kept there as in the game; without one, in memory.
         std::string data;
@@ -37,8 +45,8 @@ public:
         std::string firstScene{titleScene};
         const ComponentRegistry* components = &gameComponents();
         bool drawsEveryFrame = false;
-        /// Is told how many real seconds each frame took.
-        std::function<void(double seconds)> onFrameTimed;
+        /// Is told how long each frame took.
+        std::function<void(const FrameTime&)> onFrameTimed;
     };
 
     /// Launches the game and runs its first frame.

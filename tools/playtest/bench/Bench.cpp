@@ -37,10 +37,11 @@ std::string atMost(std::string_view what, double value, std::string_view unit, d
 class FrameTimes {
 public:
     Simulation::Options options(const std::string& content, bool drawn) {
-        return {
-            .content = content, .drawsEveryFrame = drawn, .onFrameTimed = [this](double seconds) {
-                milliseconds_.push_back(seconds * millisecondsPerSecond);
-            }};
+        return {.content = content,
+                .drawsEveryFrame = drawn,
+                .onFrameTimed = [this](const Simulation::FrameTime& frame) {
+                    milliseconds_.push_back(frame.seconds * millisecondsPerSecond);
+                }};
     }
     void clear() { milliseconds_.clear(); }
     double percentile(double share) {
@@ -127,15 +128,15 @@ std::string popups(const std::string& content) {
     double worst = 0;
     std::string slowest;
     for (const Tour& tour : Tour::readAll()) {
-        const auto note = [&](double seconds) {
+        const auto note = [&](const Simulation::FrameTime& frame) {
             // A tour jumps into its scenes, where a player would wait on the loading screen.
             if (Time::sinceSceneLoad() < 1.5f / Simulation::framesPerSecond) {
                 while (platform().display.isPreparing())
                     std::this_thread::sleep_for(std::chrono::milliseconds{1});
                 return;
             }
-            if (seconds <= worst) return;
-            worst = seconds;
+            if (frame.seconds <= worst) return;
+            worst = frame.seconds;
             slowest = tour.name;
         };
         Simulation game({.content = content, .drawsEveryFrame = true, .onFrameTimed = note});
