@@ -17,8 +17,8 @@ LocalDataFolder::LocalDataFolder(std::string folder) : folder_(std::move(folder)
     std::error_code error;
     fs::create_directories(folder_, error);
     // Without the right to list and enter it, the saved game would look missing and be started
-    // over. Writing is not needed to play on.
-    if (!error && faccessat(AT_FDCWD, folder_.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+    // over; without the right to write, nothing that is played would be kept.
+    if (!error && faccessat(AT_FDCWD, folder_.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0)
         error.assign(errno, std::generic_category());
     if (error) {
         throw std::runtime_error(

@@ -8,7 +8,7 @@ namespace skillet {
 class LocalDataFolder : public DataFolder {
 public:
     /// Creates the folder. Throws `std::runtime_error` when it neither exists nor can be made, or
-    /// when it cannot be listed and entered.
+    /// when it cannot be listed, entered or written to.
     explicit LocalDataFolder(std::string folder);
     /// The user's own folder for the game.
     static std::string defaultPath();

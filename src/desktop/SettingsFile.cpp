@@ -9,6 +9,12 @@
 #include <stdexcept>
 
 namespace skillet {
+namespace {
+
+/// Settings are a few addresses: anything near this is not a settings file.
+constexpr std::size_t mostSettingsBytes = 1 << 20;
+
+} // namespace
 
 Settings readSettings(const std::string& file, Settings defaults) {
     const std::map<std::string_view, std::string*> fields{
@@ -27,8 +33,9 @@ Settings readSettings(const std::string& file, Settings defaults) {
         return std::runtime_error(fmt::format("{}: {}", file, what));
     };
 
-    const std::optional<std::string> text = readFile(file);
+    const std::optional<std::string> text = readFile(file, mostSettingsBytes);
     if (!text) throw fault("the settings file cannot be read");
+    if (text->size() > mostSettingsBytes) throw fault("the settings file is larger than 1 MiB");
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(*text);

@@ -6,7 +6,8 @@
 namespace skillet {
 
 /// What the file leaves out keeps its default. Throws `std::runtime_error`, naming the file and the
-/// fault, when it cannot be read or holds an unknown key or something other than a text.
+/// fault, when it cannot be read, is over 1 MiB or holds an unknown key or something other than a
+/// text.
 Settings readSettings(const std::string& file, Settings defaults);
 
 } // namespace skillet

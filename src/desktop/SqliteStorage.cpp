@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,15 +16,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Throws when the folder does not let the game see: that is no proof that the file is missing.
-bool isThere(const std::string& file) {
-    std::error_code unseen;
-    const bool found = fs::exists(file, unseen);
-    if (unseen)
+enum class Found {
+    Nothing,
+    File,
+    /// A folder, a pipe, a device, or a link that leads to one of them or nowhere.
+    Other,
+};
+
+/// Looks without opening, since opening a pipe may wait for ever. Throws when the folder does not
+/// let the game see: that is no proof that the file is missing.
+Found whatIsAt(const std::string& file) {
+    struct stat about {};
+    if (lstat(file.c_str(), &about) != 0) {
+        if (errno == ENOENT) return Found::Nothing;
         throw Database::Error(fmt::format("cannot tell whether {} is there: {}",
-                                          fs::path(file).filename().string(), unseen.message()),
+                                          fs::path(file).filename().string(),
+                                          std::generic_category().message(errno)),
                               false);
-    return found;
+    }
+    return isOrdinaryFile(file) ? Found::File : Found::Other;
+}
+
+bool isThere(const std::string& file) {
+    return whatIsAt(file) != Found::Nothing;
 }
 
 /// Reads without changing the file, also in a folder that is full or cannot be written to.
@@ -84,15 +99,12 @@ SqliteStorage::SqliteStorage(const std::string& folder)
 
     if (!isSound()) {
         setAside();
-        const std::optional<std::string> backup = readFile(backup_);
-        if (backup && !replaceFile(file_, *backup))
-            throw unreadable(file_, "its backup cannot be put in place");
-        if (backup && isSound()) {
-            Log::info("Carrying on from the backup of the last good start");
-        } else {
-            if (backup) setAside();
-            fs::remove(file_);
-        }
+        restoreBackup();
+    } else if (holdsNothing() && isThere(backup_)) {
+        // Deleted, or replaced by a new game: either way the backup knows more.
+        Log::error("{} holds no progress", file_);
+        forgetJournal();
+        restoreBackup();
     }
     backUp();
 }
@@ -102,6 +114,10 @@ SqliteStorage::~SqliteStorage() = default;
 bool SqliteStorage::isSound() const {
     try {
         if (!isThere(file_)) return true;
+        for (const char* ending : {"", "-wal", "-shm"}) {
+            if (whatIsAt(file_ + ending) == Found::Other)
+                throw Database::Error(fmt::format("{}{} is not a file", file_, ending), true);
+        }
         const Database::Row passed{PreferenceValue{"ok"}};
         if (query(file_, "PRAGMA integrity_check(1)").at(0) != passed) {
             throw Database::Error("it fails the integrity check", true);
@@ -115,29 +131,72 @@ bool SqliteStorage::isSound() const {
     }
 }
 
-/// Copies rather than moves, so that a start killed halfway finds the same damage again.
+bool SqliteStorage::holdsNothing() const {
+    try {
+        return !isThere(file_) || query(file_, "SELECT 1 FROM entries LIMIT 1").empty();
+    } catch (const Database::Error& error) {
+        throw unreadable(file_, error.what());
+    }
+}
+
+/// A damaged file is copied rather than moved, so that a start killed halfway finds the same damage
+/// again. What is not a file cannot be copied, and is moved.
 void SqliteStorage::setAside() const {
     std::string aside;
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", file_, number);
     }
     std::error_code error;
-    fs::copy_file(file_, aside, error);
-    if (error) {
+    const bool isFile = whatIsAt(file_) == Found::File;
+    if (isFile) {
+        fs::copy_file(file_, aside, error);
+    } else {
+        fs::rename(file_, aside, error);
+    }
+    if (error && isFile) {
         // A copy cut short by a full disk would be mistaken for the damaged file.
         std::error_code absent;
         fs::remove(aside, absent);
-    } else if (isThere(file_ + "-wal")) {
-        fs::rename(file_ + "-wal", aside + "-wal", error);
     }
-    if (error) throw unreadable(file_, "it is damaged and cannot be set aside");
+    if (!error && isThere(file_ + "-wal")) fs::rename(file_ + "-wal", aside + "-wal", error);
+    if (!error && whatIsAt(file_ + "-shm") == Found::Other)
+        fs::rename(file_ + "-shm", aside + "-shm", error);
+    if (error) {
+        throw unreadable(file_, isFile ? "it is damaged and cannot be set aside"
+                                       : "it is not a file and cannot be set aside");
+    }
     fs::remove(file_ + "-shm", error);
     Log::info("Set the damaged file aside as {}", aside);
 }
 
+void SqliteStorage::restoreBackup() {
+    const std::optional<std::string> backup = readFile(backup_);
+    if (backup && !replaceFile(file_, *backup))
+        throw unreadable(file_, "its backup cannot be put in place");
+    if (backup && isSound()) {
+        Log::info("Carrying on from the backup of the last good start");
+        return;
+    }
+    if (backup) {
+        setAside();
+        // Its bytes are kept with the damaged files.
+        fs::remove(backup_);
+    }
+    fs::remove(file_);
+}
+
+void SqliteStorage::forgetJournal() const {
+    // A journal that has outlived its database would be replayed into the next one.
+    std::error_code absent;
+    for (const char* ending : {"-wal", "-shm"}) fs::remove(file_ + ending, absent);
+}
+
 void SqliteStorage::backUp() {
     try {
-        replaceFile(backup_, writer().image());
+        Database& database = writer();
+        // A new game that has not been played must not take the place of one that has.
+        if (database.run("SELECT 1 FROM entries LIMIT 1").empty()) return;
+        replaceFile(backup_, database.image());
     } catch (const Database::Error& error) {
         Log::error("Cannot back up {}: {}", file_, error.what());
         writer_.reset();
@@ -148,9 +207,7 @@ Database& SqliteStorage::writer() {
     if (writer_) return *writer_;
     constexpr const char* createTable = "CREATE TABLE entries(key TEXT PRIMARY KEY, value)";
     if (!isThere(file_)) {
-        // A journal that has outlived its database would be replayed into the new one.
-        std::error_code absent;
-        for (const char* ending : {"-wal", "-shm"}) fs::remove(file_ + ending, absent);
+        forgetJournal();
         // The file appears with its table or not at all, so one without it is always damaged.
         Database empty(":memory:", Database::Access::Write);
         empty.run(createTable);

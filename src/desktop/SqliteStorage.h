@@ -1,6 +1,7 @@
 /// The preference store's home on the disk: `preferences.db` in the data folder. A save is one
-/// transaction that survives a killed process or a power cut. Each good start leaves a backup; a
-/// damaged file is set aside under a new name and that backup takes its place.
+/// transaction that survives a killed process or a power cut. Each good start of a game that has
+/// progress leaves a backup. A damaged file, or anything else in its place, is set aside under a
+/// new name and that backup takes its place; so it does when the file is missing or empty.
 #pragma once
 
 #include "platform/Preferences.h"
@@ -23,9 +24,15 @@ public:
 private:
     class FolderLock;
 
-    /// False when the file is damaged.
+    /// False when the file is damaged, or is not a file.
     bool isSound() const;
+    /// True also when there is no file.
+    bool holdsNothing() const;
     void setAside() const;
+    /// Puts the backup in place, or starts afresh when there is no sound one.
+    void restoreBackup();
+    void forgetJournal() const;
+    /// Only a save that holds something is worth keeping.
     void backUp();
     Database& writer();
 

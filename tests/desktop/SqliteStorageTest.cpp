@@ -8,12 +8,15 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 namespace skillet {
@@ -52,6 +55,15 @@ private:
     rlimit usual_{};
 };
 
+/// Ends the tests when something takes longer than it may, as a wait that never ends would.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds most) { alarm(most.count()); }
+    ~Deadline() { alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
 bool mentions(const std::exception& error, const std::string& text) {
     const bool found = std::string_view(error.what()).find(text) != std::string_view::npos;
     if (!found) std::cerr << error.what() << '\n';
@@ -76,8 +88,12 @@ protected:
     /// Passes when `play` returns true in a child process of a player who owns the folder and,
     /// unlike root, is held to its permissions: none at all, no listing, and no entering.
     template <class Play> void expectInEachHiddenFolder(const Play& play) {
+        expectInFoldersOf({0, 0300, 0600}, play);
+    }
+    template <class Play>
+    void expectInFoldersOf(std::initializer_list<int> modes, const Play& play) {
         const auto child = [&] { _exit(holdToPermissions() && play() ? 0 : 1); };
-        for (const int permissions : {0, 0300, 0600}) {
+        for (const int permissions : modes) {
             fs::permissions(folder.path(), fs::perms(permissions));
             EXPECT_EXIT(child(), testing::ExitedWithCode(0), "") << std::oct << permissions;
             fs::permissions(folder.path(), fs::perms::owner_all);
@@ -144,6 +160,52 @@ TEST_F(SqliteStorageTest, SetsEachDamagedFileAsideAndCarriesOnFromTheBackup) {
     }
 }
 
+TEST_F(SqliteStorageTest, ASaveThatIsGoneOrIsNoFileGivesWayToTheBackupWithoutAWait) {
+    saveCoins(5);
+    saveCoins(9); // its start backed up the 5
+    const auto newGame = [&] {
+        Database(file, Database::Access::Write)
+            .run("CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+    };
+    const std::pair<std::string, std::function<void()>> losses[]{
+        {"deleted", [] {}},
+        {"a dangling link", [&] { fs::create_symlink(folder / "gone", file); }},
+        {"a folder", [&] { fs::create_directories(file + "/inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a pipe", [&] { fs::create_symlink(file + ".damaged-3", file); }},
+        {"a new game", newGame},
+    };
+    const Deadline noWait(std::chrono::seconds{20});
+    for (const auto& [loss, inItsPlace] : losses) {
+        fs::remove(file);
+        inItsPlace();
+        EXPECT_EQ(savedCoins(), 5) << loss;
+    }
+    EXPECT_TRUE(fs::is_symlink(file + ".damaged-1"));
+    EXPECT_TRUE(fs::is_directory(file + ".damaged-2/inside"));
+    EXPECT_TRUE(fs::is_fifo(file + ".damaged-3"));
+    EXPECT_TRUE(fs::is_symlink(file + ".damaged-4"));
+    EXPECT_FALSE(fs::exists(file + ".damaged-5"));
+}
+
+TEST_F(SqliteStorageTest, WhatIsNoFileAndCannotBeSetAsideStopsTheStartAndIsNamed) {
+    saveCoins(5);
+    saveCoins(5); // and backed up
+    fs::remove(file);
+    fs::create_directory(file);
+    expectInFoldersOf({0500}, [&] {
+        try {
+            Start{folder};
+            std::cerr << "started\n";
+            return false;
+        } catch (const std::runtime_error& refused) {
+            return mentions(refused, file + ": it is not a file and cannot be set aside");
+        }
+    });
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(savedCoins(), 5);
+}
+
 TEST_F(SqliteStorageTest, StartsAfreshWhenTheBackupIsDamagedToo) {
     folder.write("preferences.db", "rubbish");
     folder.write("preferences.backup.db", "more rubbish");
@@ -202,9 +264,9 @@ TEST_F(SqliteStorageTest, AFolderThatCannotBeListedOrEnteredIsNeitherANewGameNor
     EXPECT_EQ(savedCoins(), 5);
 }
 
-TEST_F(SqliteStorageTest, TheGameRefusesAFolderThatItCannotListOrEnterAndNamesIt) {
+TEST_F(SqliteStorageTest, TheGameRefusesAFolderThatItCannotListEnterOrWriteToAndNamesIt) {
     saveCoins(5);
-    expectInEachHiddenFolder([&] {
+    expectInFoldersOf({0, 0300, 0500, 0600}, [&] {
         try {
             const Simulation game({.data = folder.path()});
             std::cerr << "started\n";
