@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/CoreComponents.h"
+#include "core/SavedBounds.h"
 #include "frontend/FrontendComponents.h"
 #include "level/LevelComponents.h"
 #include "services/ServiceComponents.h"
@@ -24,6 +25,13 @@ const ComponentRegistry& gameComponents() {
         return registry;
     }();
     return components;
+}
+
+std::unique_ptr<Application> launchGame(const Platform& platform, Content& content,
+                                        std::uint64_t seed, const ComponentRegistry& components) {
+    auto application = std::make_unique<Application>(platform, content, components, seed);
+    SavedBounds::apply(prefs(), Time::wallClock());
+    return application;
 }
 
 std::string defaultContentFolder() {

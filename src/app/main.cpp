@@ -61,10 +61,11 @@ void play(const Options& options) {
 
     const Platform platform{window,       audio,  clock, storage, ads,    analytics, notifications,
                             gameServices, review, http,  files,   opener, share,     settings};
-    Application application(platform, content, gameComponents(), std::random_device{}());
-    application.openScene(titleScene);
-    runFrameLoop(application, window, [&] { notifications.deliverDue(showOnDesktop); });
-    application.quit();
+    const std::unique_ptr<Application> application =
+        launchGame(platform, content, std::random_device{}());
+    application->openScene(titleScene);
+    runFrameLoop(*application, window, [&] { notifications.deliverDue(showOnDesktop); });
+    application->quit();
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
     static constexpr int FirstRestaurantIndex = restaurantUnlockOrder.front();
     static constexpr int totalLevels = LevelsNumByRes.back();
     static constexpr int maxLives = 5;
+    /// A spent life comes back after this many seconds.
+    static constexpr float secondsPerLife = 1800;
 
     /// In the order of `Booster`.
     static constexpr std::array<int, boosterKinds> GemsRequiredToBuyBoosters{120, 90,  150, 90, 90,

@@ -1,5 +1,8 @@
 #include "platform/Preferences.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 namespace skillet {
@@ -52,7 +55,10 @@ void Preferences::setFlag(std::string_view key, bool value) {
 }
 
 int Preferences::increment(std::string_view key, int amount) {
-    const int value = getInt(key) + amount;
+    // Saturates, as a counter that wrapped round would turn a fortune into a debt.
+    const int value = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{getInt(key)} + amount,
+                                                                std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max()));
     setInt(key, value);
     return value;
 }

@@ -44,7 +44,7 @@ public:
     /// Whether the flag holds the text "false". A missing flag is neither set nor cleared.
     bool isCleared(std::string_view key) const;
     void setFlag(std::string_view key, bool value = true);
-    /// Adds to a counter and returns its new value.
+    /// Adds to a counter and returns its new value, which stops at the limits of `int`.
     int increment(std::string_view key, int amount = 1);
     /// A missing or unreadable date is the earliest possible one.
     DateTime getDate(std::string_view key) const;

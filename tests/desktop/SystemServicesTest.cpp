@@ -11,7 +11,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 namespace skillet {
@@ -73,6 +78,40 @@ TEST(SettingsFile, OverridesOnlyWhatItNamesAndExplainsEachFault) {
                     ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
     }
     EXPECT_THROW(readSettings(folder / "absent.json", {}), std::runtime_error);
+}
+
+TEST(SettingsFile, RefusesAnythingOver1MiBWithoutReadingItAllOrWaiting) {
+    const ScratchFolder folder;
+    const std::string entry = R"({"privacyUrl": ")";
+    const std::string longest = entry + std::string((1 << 20) - entry.size() - 2, 'p') + "\"}";
+    EXPECT_EQ(readSettings(folder.write("s.json", longest), {}).privacyUrl.size(),
+              longest.size() - entry.size() - 2);
+
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> faults[]{
+        {folder.write("s.json", longest + " "), "larger than 1 MiB"},
+        {"/dev/zero", "larger than 1 MiB"},
+        {pipe, "line 1 is not valid JSON"},
+    };
+    // Reading without end would fill the memory, and waiting for a writer would never end.
+    const auto refuses = [](const std::string& file, const std::string& fault) {
+#ifndef __SANITIZE_ADDRESS__
+        const rlimit memory{std::size_t{2} << 30, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &memory);
+#endif
+        alarm(10);
+        try {
+            readSettings(file, {});
+        } catch (const std::runtime_error& refused) {
+            std::cerr << refused.what();
+            const std::string_view message = refused.what();
+            _exit(message.starts_with(file + ": ") && message.ends_with(fault) ? 0 : 1);
+        }
+        _exit(1);
+    };
+    for (const auto& [file, fault] : faults)
+        EXPECT_EXIT(refuses(file, fault), testing::ExitedWithCode(0), "") << file;
 }
 
 TEST(FileLog, StaysBoundedAndKeepsTheNewestLines) {

@@ -4,6 +4,8 @@
 #include "platform/GameServices.h"
 #include "support/LevelTest.h"
 
+#include <limits>
+
 namespace skillet {
 namespace {
 
@@ -33,6 +35,15 @@ TEST_F(LevelResultTest, EachOfThreeWinsPaysMoreGemsAndTheKeyComesOnce) {
     EXPECT_EQ(prefs().getInt("HighestUnlockedLevel"), 11);
     EXPECT_EQ(prefs().getInt("C_LevelWinCount"), 1);
     EXPECT_EQ(prefs().getInt("C_LevelPlayCount"), 4);
+}
+
+TEST_F(LevelResultTest, AWinStopsTheBalanceAtTheMostThatItCanHold) {
+    constexpr int most = std::numeric_limits<int>::max();
+    play(coinsInTime, {{"coinsCount", most - 47}, {"AC_ErndCoins", most - 1}});
+    win();
+    game->run(1);
+    EXPECT_EQ(game->flushed("coinsCount"), PreferenceValue{most});
+    EXPECT_EQ(prefs().getInt("AC_ErndCoins"), most);
 }
 
 TEST_F(LevelResultTest, ALossCostsOneLifeAndTheBoostersAndPaysNothing) {

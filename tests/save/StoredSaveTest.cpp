@@ -3,6 +3,8 @@
 #include "engine/draw/Inspection.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 #include <fmt/format.h>
 
 namespace skillet {
@@ -68,6 +70,55 @@ int litStars(int levelButton) {
 }
 
 using StoredSaveTest = GameTest;
+
+TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
+    struct Case {
+        std::string what;
+        PreferenceEntries entries;
+        /// Texts on the map, each by its start.
+        std::vector<std::pair<std::string, std::string>> shown;
+        PreferenceEntries kept;
+    };
+    const Case cases[]{
+        {"a debt",
+         {{"coinsCount", -50}, {"diamondsCount", -1}, {"AutoServe", -7}},
+         {{"Coins/Label", "0"}, {"Gems/Label", "0"}},
+         {{"coinsCount", 0}, {"diamondsCount", 0}, {"AutoServe", 0}}},
+        {"lives below none", {{"Lifes", -1000}}, {{"Lives/Count", "0"}}, {{"Lifes", 0}}},
+        // Five of its thirty minutes have passed since the game was left.
+        {"a life an age away", {{"RestLifeTimer", 1e30f}}, {{"Lives/Label", "24:5"}}, {}},
+        {"unlimited lives until the end of time",
+         {{"isUnlimitedLifeActive", "true"}, {"TimeTillLifeActive", "9999-12-31 23:59:59"}},
+         {{"Lives/Label", "05:59:5"}},
+         {{"TimeTillLifeActive", "2026-03-02 16:00:00"}}},
+        // Last seen at noon with an hour left, then the clock went back to ten.
+        {"unlimited lives and a clock put back",
+         {{"isUnlimitedLifeActive", "true"},
+          {"TimeTillLifeActive", "2026-03-02 13:00:00"},
+          {"DateOfExit", "2026-03-02 12:00:00"}},
+         {{"Lives/Label", "59:5"}},
+         {}},
+        {"an unclaimed fortune",
+         {{"UnclaimedReward", "2000000000 2000000000 5 0 1000000"}},
+         {{"Coins/Label", "4921"}, {"Gems/Label", "287"}, {"Lives/Label", "02:59:5"}},
+         {{"BurnProofCount", 3}, {"UnclaimedReward", ""}}},
+    };
+    for (const Case& hostile : cases) {
+        PreferenceEntries saved = storedSave();
+        saved.insert(saved.end(), hostile.entries.begin(), hostile.entries.end());
+        launch({.now = DateTime::of(2026, 3, 2, 10), .saved = saved});
+        game->tap("Play");
+        ASSERT_TRUE(game->runUntilScene("LevelsLayer")) << hostile.what;
+        game->run(2);
+        for (const auto& [label, start] : hostile.shown) {
+            EXPECT_THAT(game->textOf("TopBar/" + label), testing::StartsWith(start))
+                << hostile.what << ": " << label;
+        }
+        game->quit();
+        for (const auto& [key, value] : hostile.kept)
+            EXPECT_EQ(game->flushed(key), value) << hostile.what << ": " << key;
+    }
+}
 
 TEST_F(StoredSaveTest, EveryKindOfProgressComesBackUnderTheKeysThatPlayersHave) {
     launch({.now = DateTime::of(2026, 3, 2, 10), .saved = storedSave()});

@@ -102,8 +102,8 @@ void Simulation::launch() {
     const Platform platform{*display_,   audio,           clock,          *storage_,        ads,
                             *analytics_, *notifications_, *gameServices_, *review_,         *http_,
                             *files_,     opener,          share_,         options_.settings};
-    application_ = std::make_unique<Application>(platform, sharedContent(options_.content),
-                                                 *options_.components, options_.seed + launches_++);
+    application_ = launchGame(platform, sharedContent(options_.content),
+                              options_.seed + launches_++, *options_.components);
     openScene(options_.firstScene);
 }
 

@@ -3,7 +3,7 @@
 /// unlimited lives.
 #pragma once
 
-#include "engine/Engine.h"
+#include "core/GameData.h"
 
 namespace skillet {
 
@@ -11,7 +11,7 @@ class Text;
 
 class LIFESAddCounter : public Component {
 public:
-    static constexpr float TotalTimeForRestLife = 1800; ///< seconds per life
+    static constexpr float TotalTimeForRestLife = GameData::secondsPerLife;
 
 private:
     /// What the label says, so that it is only written when that changes.

@@ -1,11 +1,14 @@
 #include "services/rewards/Reward.h"
 
+#include "core/SavedBounds.h"
 #include "core/SharedPreferences.h"
 #include "engine/content/Parse.h"
 #include "services/challenges/DailyChallengeSystem.h"
 #include "services/remote/RemoteText.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace skillet {
 namespace {
@@ -36,8 +39,13 @@ Reward Reward::fromSaved(std::string_view text) {
     if (words.size() != savedWords) return {};
     const int kind = numberOrZero<int>(words[3]);
     if (kind < 0 || kind >= boosterKinds) return {};
-    return {numberOrZero<int>(words[0]), numberOrZero<int>(words[1]), numberOrZero<int>(words[2]),
-            static_cast<Booster>(kind), numberOrZero<double>(words[4])};
+    const auto upTo = [](int most, std::string_view word) {
+        return std::clamp(numberOrZero<int>(word), 0, most);
+    };
+    const double hours = numberOrZero<double>(words[4]);
+    return {upTo(SavedBounds::largestGems, words[0]), upTo(SavedBounds::largestCoins, words[1]),
+            upTo(SavedBounds::largestBoosters, words[2]), static_cast<Booster>(kind),
+            hours > 0 ? std::min(hours, SavedBounds::largestHours) : 0};
 }
 
 std::string Reward::toSaved() const {

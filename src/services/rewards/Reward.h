@@ -21,7 +21,8 @@ struct Reward {
     /// nothing, and so does a position past the end.
     static Reward parse(std::string_view rewards, int position);
 
-    /// The reverse of `toSaved`. A damaged text is an empty reward.
+    /// The reverse of `toSaved`. A damaged text is an empty reward, and no part is more than the
+    /// most that the game gives of its kind.
     static Reward fromSaved(std::string_view text);
     std::string toSaved() const;
 
