@@ -14,13 +14,13 @@ using Keys = SharedPreferences;
 constexpr float dateCheckTimeoutSeconds = 5;
 constexpr int rewardCalendarDays = 7;
 constexpr float coolDownSeconds = 600;
+/// A date is 29 characters; the rest of a longer header is not worth a log.
+constexpr std::size_t mostDateCharactersLogged = 64;
 
-/// In local time; the earliest date when the answer names none.
-DateTime serverTimeOf(const HttpResponse& response) {
+/// Empty when the answer has none.
+std::string_view dateHeaderOf(const HttpResponse& response) {
     const auto header = response.headers.find("date");
-    if (header == response.headers.end()) return {};
-    const auto universal = parseHttpDate(header->second);
-    return universal ? platform().clock.toLocal(*universal) : DateTime{};
+    return header == response.headers.end() ? std::string_view{} : header->second;
 }
 
 bool acceptsDeviceDate(const HttpResponse& response, DateTime systemtime) {
@@ -28,7 +28,16 @@ bool acceptsDeviceDate(const HttpResponse& response, DateTime systemtime) {
         Log::error("Errore accure: {}", response.error);
         return true;
     }
-    const DateTime servertime = serverTimeOf(response);
+    // An answer without a date says nothing about the device's clock, as a failed one does not.
+    const std::string_view header = dateHeaderOf(response);
+    const auto universal = parseHttpDate(header);
+    if (!universal) {
+        Log::error("The date server's answer holds no readable date (\"{}\"), so the device's "
+                   "date is trusted",
+                   header.substr(0, mostDateCharactersLogged));
+        return true;
+    }
+    const DateTime servertime = platform().clock.toLocal(*universal);
     if (servertime.date() != systemtime.date()) {
         Log::error("System time is not correct set you current time to : {}this is system time: {}",
                    servertime.toString(), systemtime.toString());

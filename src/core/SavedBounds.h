@@ -18,9 +18,10 @@ struct SavedBounds {
     static constexpr int largestCoins = 600;
     static constexpr int largestBoosters = 3;
     static constexpr double largestHours = 3;
-    /// A video doubles a claim, and so the longest that unlimited lives may still run.
-    static constexpr std::int64_t longestUnlimitedLivesSeconds =
-        static_cast<std::int64_t>(2 * largestHours) * DateTime::secondsPerHour;
+    /// The longest that unlimited lives may still run. Claims add up from the later of now and
+    /// the end, and the relax corner pays again every ten minutes, so play can stack many hours: a
+    /// week leaves any real stack alone.
+    static constexpr std::int64_t longestUnlimitedLivesSeconds = 7 * DateTime::secondsPerDay;
 
     /// `now` is the device's local time.
     static void apply(Preferences& save, DateTime now);

@@ -1,4 +1,5 @@
 #include "core/GameTimeManager.h"
+#include "harness/Progress.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -23,9 +24,10 @@ protected:
         prefs().setDate("DateForNextReward", Time::wallClock().plusDays(1));
         prefs().setFlag("CanReciveDailyReward", false);
     }
-    /// Launches on 2 March 2026 against a server that gives this answer.
-    bool trustsDateAfter(LoopbackServer::Answer answer) {
-        launch({.settings = {.dateCheckUrl = server.route("/", std::move(answer))}});
+    /// Launches on 2 March 2026 at 10:00 against a server that gives this answer.
+    bool trustsDateAfter(LoopbackServer::Answer answer, PreferenceEntries saved = {}) {
+        launch({.settings = {.dateCheckUrl = server.route("/", std::move(answer))},
+                .saved = std::move(saved)});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (GameTimeManager::isCheckingTime && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -69,13 +71,37 @@ TEST_F(GameTimeManagerTest, APlayDayCountsOnceFromTheSecondDayOn) {
     EXPECT_TRUE(prefs().isSet("CanGiveReturnerReward"));
 }
 
-TEST_F(GameTimeManagerTest, OnlyAnAnswerWithoutTodaysDateStopsTheCalendar) {
-    EXPECT_TRUE(trustsDateAfter({.headers = {{"Date", "Mon, 02 Mar 2026 23:59:59 GMT"}}}));
-    EXPECT_TRUE(trustsDateAfter({.status = 503}));
-    EXPECT_FALSE(trustsDateAfter({.headers = {{"Date", "soon"}}}));
-    EXPECT_FALSE(trustsDateAfter({.headers = {{"Date", "Tue, 03 Mar 2026 00:00:00 GMT"}}}));
-    runDayRoutine();
-    EXPECT_FALSE(prefs().isSet("CanReciveDailyReward"));
+TEST_F(GameTimeManagerTest, OnlyAnAnswerThatNamesAnotherDayStopsTheCalendarAndTheLives) {
+    struct Case {
+        std::string_view what;
+        LoopbackServer::Answer answer;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"today", {.headers = {{"Date", "Mon, 02 Mar 2026 23:59:59 GMT"}}}, true},
+        {"an error", {.status = 503}, true},
+        {"no date", {}, true},
+        {"an empty date", {.headers = {{"Date", ""}}}, true},
+        {"a date that cannot be read", {.headers = {{"Date", "soon"}}}, true},
+        {"a day that does not exist",
+         {.headers = {{"Date", "Mon, 31 Feb 2026 10:00:00 GMT"}}},
+         true},
+        {"tomorrow", {.headers = {{"Date", "Tue, 03 Mar 2026 00:00:00 GMT"}}}, false},
+    };
+    for (const auto& [what, answer, trusted] : cases) {
+        SCOPED_TRACE(what);
+        // Three hours ago the last life was spent; six of the wait give them all back.
+        const bool isTimeOk = trustsDateAfter(
+            answer, {{"Lauched", 1}, {"Lifes", 0}, {"DateOfExit", "2026-03-02 07:00:00"}});
+        EXPECT_EQ(isTimeOk, trusted);
+        writeProgress({.level = 2});
+        game->openScene("LevelsLayer");
+        game->step(2);
+        EXPECT_EQ(game->textOf("Lives/Count"), trusted ? "5" : "0");
+        EXPECT_EQ(game->textOf("Lives/Label"), trusted ? "Full" : "29:59");
+        runDayRoutine();
+        EXPECT_EQ(prefs().isSet("CanReciveDailyReward"), trusted);
+    }
 }
 
 TEST_F(GameTimeManagerTest, TheCoolDownTakesTenMinutesAcrossScenes) {

@@ -1,4 +1,6 @@
 #include "core/SharedPreferences.h"
+#include "desktop/ScratchFolder.h"
+#include "frontend/map/ResSceneControler.h"
 #include "harness/Progress.h"
 #include "level/MainGameController.h"
 #include "platform/DataFolder.h"
@@ -20,6 +22,16 @@ protected:
     void pause() {
         game->tap("Pause");
         game->run(0.5f);
+    }
+    /// Back from a level of the second restaurant, the map opens its level list by itself.
+    void openLevelPopup() {
+        game->openScene("LevelsLayer");
+        game->tap("Level9/Button");
+    }
+    void startFromThePopup() {
+        game->tap("LevelPopup/Start");
+        ASSERT_TRUE(game->runUntilScene("1-Taco-Restaurant"));
+        game->run(1);
     }
     int openSlots() const {
         int open = 0;
@@ -61,10 +73,7 @@ TEST_F(BoosterPanelTest, AChoiceCanBeUndoneUntilThePanelCloses) {
 }
 
 TEST_F(BoosterPanelTest, AChoiceDroppedBeforeItsLevelStartsGoesBackIntoStock) {
-    const auto openOnTheMap = [&] {
-        game->openScene("LevelsLayer");
-        game->tap("Level9/Button");
-    };
+    const auto openOnTheMap = [&] { openLevelPopup(); };
     struct Drop {
         std::string slot;
         std::string stock;
@@ -95,7 +104,7 @@ TEST_F(BoosterPanelTest, AChoiceDroppedBeforeItsLevelStartsGoesBackIntoStock) {
         enterLevel(launch({.saved = {{stock, 2}}}), {1, 8});
         open();
         game->tap(slot + "/Select");
-        EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 1) << slot;
+        EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 0) << slot;
         drop();
         game->run(0.5f);
         EXPECT_EQ(prefs().getInt(stock), 2) << slot;
@@ -115,13 +124,10 @@ TEST_F(BoosterPanelTest, ABoosterThatALevelHadIsNotGivenBack) {
     enterLevel(
         launch({.saved = {{"AutoServe", 2}, {"FastCookCount", 2}, {"DoubleCreditCount", 2}}}),
         {1, 8});
-    game->openScene("LevelsLayer");
-    game->tap("Level9/Button");
+    openLevelPopup();
     game->tap("AutoServe/Select");
     game->tap("FastCook/Select");
-    game->tap("LevelPopup/Start");
-    ASSERT_TRUE(game->runUntilScene("1-Taco-Restaurant"));
-    game->run(1);
+    startFromThePopup();
     pause();
     game->tap("DoubleCredit/Select");
     game->away(1);
@@ -136,6 +142,113 @@ TEST_F(BoosterPanelTest, ABoosterThatALevelHadIsNotGivenBack) {
     for (const std::string stock : {"AutoServe", "FastCookCount", "DoubleCreditCount"})
         EXPECT_EQ(prefs().getInt(stock), 1) << stock;
     EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 3);
+}
+
+TEST_F(BoosterPanelTest, TheDaysChallengeCountsABoosterOnceALevelHasIt) {
+    enterLevel(launch({.saved = {{"AutoServe", 2}, {"FastCookCount", 2}, {"C_DayCount", 6}}}),
+               {1, 8});
+    game->openScene("LevelsLayer");
+    game->run(1);
+    const auto isDone = [&] {
+        ResSceneControler::Instance->OpenChallengePopup();
+        game->run(0.6f);
+        const bool done = game->canTap("Challenge3/Collect");
+        game->tap("AchievementsPopup/Close");
+        game->run(0.6f);
+        return done;
+    };
+    ResSceneControler::Instance->OpenChallengePopup();
+    game->run(0.6f);
+    ASSERT_EQ(game->textOf("Challenge3/Title"), "Help Yourself");
+    game->tap("Challenge3/Accept");
+    game->tap("AchievementsPopup/Close");
+    game->run(0.6f);
+    const int needed = prefs().getInt("CAN_Boosters");
+    prefs().setInt(Keys::C_UseBooster, needed - 1);
+
+    game->tap("Level9/Button");
+    game->tap("AutoServe/Select");
+    game->tap("FastCook/Select");
+    game->tap("LevelPopup/Close");
+    EXPECT_FALSE(isDone());
+    // A new day has counted three since, and leaving the map gives fast cook back.
+    prefs().setInt(Keys::C_UseBooster, 3);
+    game->openScene("LevelsLayer");
+    game->run(1);
+    EXPECT_EQ(prefs().getInt("FastCookCount"), 2);
+    EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 3);
+
+    prefs().setInt(Keys::C_UseBooster, needed - 1);
+    game->tap("Level9/Button");
+    startFromThePopup();
+    EXPECT_TRUE(MainGameController::Instance->AutoServe);
+    EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), needed);
+    game->openScene("LevelsLayer");
+    game->run(1);
+    EXPECT_TRUE(isDone());
+}
+
+TEST_F(BoosterPanelTest, ThePopupShowsWhatTheLevelWillHaveAndEveryTapCounts) {
+    struct Case {
+        bool viaTheTitle;
+        int tapsAfterTheSwitch;
+    };
+    for (const auto& [viaTheTitle, taps] : {Case{true, 0}, Case{true, 1}, Case{false, 2}}) {
+        const std::string name = fmt::format("{} {}", viaTheTitle ? "title" : "map", taps);
+        enterLevel(launch({.saved = {{"AutoServe", 2}}}), {1, 8});
+        openLevelPopup();
+        game->tap("AutoServe/Select");
+        game->tap("LevelPopup/Close");
+        if (viaTheTitle) {
+            game->tap("LevelList/BG/Close");
+            game->run(0.5f);
+            game->tap("OptionsMenu/Menu");
+            game->tap("Tray/Home");
+            ASSERT_TRUE(game->runUntilScene(titleScene));
+            game->tap("Play");
+            ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
+            game->tap("Land/Cakeflix");
+        }
+        game->tap("Level9/Button");
+        EXPECT_TRUE(game->see("AutoServe/Tick")) << name;
+        game->away(1);
+        EXPECT_EQ(game->textOf("AutoServe/Count"), "2") << name;
+        EXPECT_FALSE(game->see("AutoServe/Tick")) << name;
+
+        for (int tap = 1; tap <= taps; ++tap) {
+            game->tap("AutoServe/Select");
+            EXPECT_EQ(game->see("AutoServe/Tick").has_value(), tap % 2 == 1) << name;
+        }
+        const bool isChosen = taps % 2 == 1;
+        startFromThePopup();
+        EXPECT_EQ(MainGameController::Instance->AutoServe, isChosen) << name;
+        EXPECT_EQ(prefs().getInt("AutoServe"), isChosen ? 1 : 2) << name;
+    }
+}
+
+TEST_F(BoosterPanelTest, AGameKilledDuringTheLevelKeepsWhatTheLevelTook) {
+    const ScratchFolder folder;
+    enterLevel(launch({.data = folder.path(), .saved = {{"AutoServe", 2}, {"FastCookCount", 2}}}),
+               {1, 8});
+    openLevelPopup();
+    game->tap("AutoServe/Select");
+    game->tap("FastCook/Select");
+    startFromThePopup();
+    game->run(14);
+
+    // Killed: a new game on the same folder finds only what was flushed.
+    launch({.data = folder.path()});
+    game->tap("Play");
+    ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
+    game->tap("Land/Cakeflix");
+    game->tap("Level9/Button");
+    for (const std::string slot : {"AutoServe", "FastCook"}) {
+        EXPECT_EQ(game->textOf(slot + "/Count"), "1") << slot;
+        EXPECT_FALSE(game->see(slot + "/Tick")) << slot;
+    }
+    EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 2);
+    startFromThePopup();
+    EXPECT_FALSE(MainGameController::Instance->AutoServe);
 }
 
 TEST_F(BoosterPanelTest, AnEmptySlotLeadsToTheShopAndALockedOneExplainsItself) {

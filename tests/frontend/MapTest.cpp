@@ -162,6 +162,17 @@ TEST_F(MapTest, TheCalendarWaitsUntilAFinishedGameHasBeenCelebrated) {
     EXPECT_TRUE(game->canTap("DailyRewardPopup/Claim"));
 }
 
+TEST_F(MapTest, TheCalendarWaitsForTheLevelListThatTheReturnFromALevelOpens) {
+    openMap(
+        {.level = 4},
+        {{"FromMainMenu", "false"}, {"qq", 3}, {"CanReciveDailyReward", "true"}, {"newday", 0}});
+    game->run(2);
+    EXPECT_TRUE(game->canTap("Level5/Button"));
+    EXPECT_FALSE(game->see("DailyRewardPopup/BG"));
+    press("LevelList/Close");
+    EXPECT_TRUE(game->canTap("DailyRewardPopup/Claim"));
+}
+
 TEST_F(MapTest, OnlyTheMostPressingPopupGreetsThePlayer) {
     openMap({.level = 4}, {{"FromMainMenu", "false"}});
     EXPECT_TRUE(game->canTap("Level5/Button"));

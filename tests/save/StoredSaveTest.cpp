@@ -89,8 +89,13 @@ TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
         {"a life an age away", {{"RestLifeTimer", 1e30f}}, {{"Lives/Label", "24:5"}}, {}},
         {"unlimited lives until the end of time",
          {{"isUnlimitedLifeActive", "true"}, {"TimeTillLifeActive", "9999-12-31 23:59:59"}},
-         {{"Lives/Label", "05:59:5"}},
-         {{"TimeTillLifeActive", "2026-03-02 16:00:00"}}},
+         {{"Lives/Label", "167:59:5"}},
+         {{"TimeTillLifeActive", "2026-03-09 10:00:00"}}},
+        // Claims and videos add up.
+        {"unlimited lives stacked by play",
+         {{"isUnlimitedLifeActive", "true"}, {"TimeTillLifeActive", "2026-03-03 08:00:00"}},
+         {{"Lives/Label", "21:59:5"}},
+         {{"TimeTillLifeActive", "2026-03-03 08:00:00"}}},
         // Last seen at noon with an hour left, then the clock went back to ten.
         {"unlimited lives and a clock put back",
          {{"isUnlimitedLifeActive", "true"},

@@ -5,7 +5,8 @@
 
 The driver plays on a real data folder. Between frames it counts up a pair of entries and goes to the
 background, which flushes. It is killed while it starts, plays or flushes, some of the time on a full
-disk, and now and then its save is damaged before the next start.
+disk, and now and then its save is damaged before the next start. Last, it is killed during a level
+that has taken a booster chosen on the map, which must not come back.
 """
 
 import json
@@ -114,11 +115,29 @@ def abuse(build, seed):
     return None
 
 
+def kill_a_level_with_a_booster(build):
+    """Chooses fast cook on the map with two in stock, plays 15 s of the level and is killed."""
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        game = Game(build, folder)
+        game.ask("level 1 8 0", "set FastCookCount 2", 'set PolicyPopupApear "false"', "quit")
+        game.process.communicate()
+        game = Game(build, folder)
+        game.ask("press Play", "press Cakeflix", "press Level9/Button", "press FastCook/Select",
+                 "press LevelPopup/Start", "step 900")
+        game.kill_within(0)
+        game = Game(build, folder)
+        stock = game.ask("press Play", "press Cakeflix", "get FastCookCount")["value"]
+        game.kill_within(0)
+    return None if stock == 1 else f"the level's booster came back after a kill: {stock} in stock"
+
+
 def main():
     build = Path(sys.argv[1]).resolve()
     first = FOLDERS * int(sys.argv[2]) if len(sys.argv) > 2 else 0
     with ProcessPoolExecutor() as pool:
         failures = list(filter(None, pool.map(abuse, [build] * FOLDERS, range(first, first + FOLDERS))))
+    failures += filter(None, [kill_a_level_with_a_booster(build)])
     print(*failures, f"save: {FOLDERS * KILLS_PER_FOLDER} kills, {len(failures)} failures", sep="\n")
     return 1 if failures else 0
 

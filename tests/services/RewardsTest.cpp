@@ -188,6 +188,44 @@ TEST_F(RelaxCornerTest, StaysShutWhilePopupsShowAndOpensTwentySecondsAfterTheLas
     }
 }
 
+TEST_F(RelaxCornerTest, StaysShutOverWhateverThePlayerOpensOnTheMap) {
+    struct Case {
+        std::vector<std::string_view> taps;
+        std::string_view shown; ///< empty for the bare map, where the corner opens
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"Land/Bakery"}, "LevelList/BG"},
+        {{"Land/Bakery", "KeyCard/Help"}, "LevelLocked/BG"},
+        {{"Land/Bakery", "Level13/Button"}, "LevelPopup/BG"},
+        {{"Land/Bakery", "Level13/Button", "DoubleCredit/Lock"}, "BoosterInfo/BG"},
+        {{"Land/Bakery", "Level13/Button", "LevelPopup/Upgrade"}, "KitchenUpgrades/Close"},
+        {{"Land/Bakery", "Level13/Button", "LevelPopup/Upgrade", "Tiles/MB"}, "ItemInfo/BG"},
+        {{"TopBar/Keys"}, "KeysPopup/BG"},
+        {{"TopBar/Lives"}, "NoLifePopup/BG"},
+        {{"TopBar/Coins"}, "Store/BG"},
+        {{"TopBar/Gems"}, "Store/BG"},
+        {{"RightButtons/FreeGems"}, "FreeGemsOffer/Popup/BG"},
+        {{"RightButtons/Recipes"}, "RecipeList/BG"},
+        {{"LeftButtons/Daily"}, "DailyRewardPopup/BG"},
+        {{"LeftButtons/Challenge"}, "AchievementsPopup/BG"},
+        {{"OptionsMenu/Menu", "Tray/Achievements"}, "AchievementsPopup/BG"},
+        {{"OptionsMenu/Menu", "Tray/Settings"}, "SettingPopup/BG"},
+        {{"OptionsMenu/Menu", "Tray/Leaderboards"}, "Records/Close"},
+    };
+    for (const auto& [taps, shown] : cases) {
+        SCOPED_TRACE(taps.empty() ? "the bare map" : taps.back());
+        openMap({{"Lauched", 1}, {"Lifes", 3}});
+        for (const std::string_view path : taps) {
+            game->tap(path);
+            game->run(0.6f);
+        }
+        game->run(21);
+        EXPECT_EQ(game->canTap("RelaxCorner/Watch"), shown.empty());
+        EXPECT_TRUE(shown.empty() || game->see(shown));
+    }
+}
+
 TEST_F(RelaxCornerTest, OpensAfterTwentyIdleSecondsAndThenRestsForTenMinutes) {
     openMap();
     const Ref<SceneObject> corner = Scene::find("Rewards")->find("RelaxCorner");

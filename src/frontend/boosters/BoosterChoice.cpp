@@ -49,16 +49,17 @@ Keys::Key flagOf(Booster kind) {
 void take(Booster kind, bool forNextLevel) {
     prefs().setFlag(flagOf(kind));
     prefs().increment(Keys::booster(kind), -1);
-    prefs().increment(Keys::C_UseBooster);
     setWaiting(kind, forNextLevel);
 }
 
 void giveBack(Booster kind) {
     prefs().setFlag(flagOf(kind), false);
     prefs().increment(Keys::booster(kind));
-    // The day's challenges may have begun counting afresh since.
-    prefs().setInt(Keys::C_UseBooster, std::max(prefs().getInt(Keys::C_UseBooster) - 1, 0));
     setWaiting(kind, false);
+}
+
+void keptByLevel() {
+    prefs().increment(Keys::C_UseBooster);
 }
 
 void drop(Booster kind) {
@@ -76,7 +77,12 @@ bool isWaiting(Booster kind) {
 }
 
 void levelStarts() {
+    const auto had =
+        std::ranges::count_if(choices, [](const Choice& choice) { return isWaiting(choice.kind); });
+    prefs().increment(Keys::C_UseBooster, static_cast<int>(had));
     prefs().setString(Keys::BoostersAwaitingLevel, "");
+    // From here on the level has them, and a game that is killed must not find them waiting.
+    prefs().flush();
 }
 
 } // namespace skillet::BoosterChoice

@@ -50,6 +50,12 @@ bool isLevelRunning() {
     return MainGameController::Instance && !MainGameController::gameIsFinished;
 }
 
+/// Auto-serve chosen before the level no longer has a flag once the level runs it.
+bool servesAlready(const Slot& slot) {
+    return slot.kind == Booster::AutoServe && isLevelRunning() &&
+           MainGameController::Instance->AutoServe;
+}
+
 void openBoosterShop() {
     if (!PauseManager::Instance) {
         ResSceneControler::Instance->OpenSpecificStore(StoreManager::boostersTab);
@@ -90,15 +96,21 @@ void BoostersControl::onEnable() {
 }
 
 void BoostersControl::onUpdate() {
-    // Leaving the game drops a choice that waits for its level, and gives the booster back.
+    // Leaving the game drops a choice that waits for its level, and gives the booster back: the
+    // slot is then free to be chosen again, whichever showing chose it.
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
-        if (chosen.at(slot) && forNextLevel.at(slot) && !isChosen(slots.at(slot)))
-            showChosen(slot, false);
+        if (tick[slot]->isActive() && !isHeld(slot)) release(slot);
     }
 }
 
 void BoostersControl::onDisable() {
-    if (!usedBoosters.empty()) TrackAnalytics::MetricaAnalyticsBooster(usedBoosters);
+    if (usedBoosters.empty()) return;
+    TrackAnalytics::MetricaAnalyticsBooster(usedBoosters);
+    // What the pause panel took can no longer be undone, so the running level has used it.
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        if (!forNextLevel.at(slot) && std::ranges::count(usedBoosters, slots.at(slot).reportedAs))
+            BoosterChoice::keptByLevel();
+    }
 }
 
 Routine BoostersControl::openSlots() {
@@ -110,7 +122,7 @@ Routine BoostersControl::openSlots() {
         locks[slot]->setActive(!isOpen);
         bNums[slot]->setActive(isOpen);
         bImgs[slot]->setActive(isOpen);
-        bButtons[slot]->object()->setActive(isOpen);
+        bButtons[slot]->object()->setActive(isOpen && !fixed.at(slot));
     }
 }
 
@@ -118,12 +130,11 @@ void BoostersControl::markCommitted() {
     const bool levelRuns = isLevelRunning();
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
         const bool isAutoServe = slots.at(slot).kind == Booster::AutoServe;
-        const bool servesAlready =
-            isAutoServe && levelRuns && MainGameController::Instance->AutoServe;
         // A panel that is shown again may find its earlier choice used up or dropped.
-        const bool isCommitted = isChosen(slots.at(slot)) || servesAlready;
+        const bool isCommitted = isChosen(slots.at(slot)) || servesAlready(slots.at(slot));
         if (!isCommitted) chosen.at(slot) = false;
         committed.at(slot) = isCommitted && (levelRuns || !isAutoServe);
+        fixed.at(slot) = isCommitted;
         tick[slot]->setActive(isCommitted);
         bButtons[slot]->interactable = !isCommitted;
         if (!isCommitted) continue;
@@ -162,6 +173,21 @@ void BoostersControl::setChosen(std::size_t slot, bool choose) {
     showChosen(slot, choose);
     if (row.kind == Booster::AutoServe && !choose && PauseManager::Instance)
         MainGameController::Instance->AutoServeCheckInverse();
+}
+
+bool BoostersControl::isHeld(std::size_t slot) const {
+    const Slot& row = slots.at(slot);
+    // One chosen on the pause panel is the running level's, flag or not.
+    return isChosen(row) || servesAlready(row) || (chosen.at(slot) && !forNextLevel.at(slot));
+}
+
+void BoostersControl::release(std::size_t slot) {
+    showChosen(slot, false);
+    committed.at(slot) = false;
+    fixed.at(slot) = false;
+    bButtons[slot]->interactable = true;
+    // Until the level is known, the slots wait to be opened.
+    if (NewLevelPopup::hUL != 0) bButtons[slot]->object()->setActive(isUnlocked(slots.at(slot)));
 }
 
 void BoostersControl::showChosen(std::size_t slot, bool choose) {

@@ -43,6 +43,10 @@ private:
     /// Pays for the choice or gives it back.
     void setChosen(std::size_t slot, bool choose);
     void showChosen(std::size_t slot, bool choose);
+    /// Whether the level, running or next, will have the slot's booster.
+    bool isHeld(std::size_t slot) const;
+    /// Shows the slot as free to be chosen.
+    void release(std::size_t slot);
 
     // By slot, in the order in which the boosters unlock.
     std::vector<Ref<SceneObject>> tick;
@@ -52,6 +56,8 @@ private:
     std::vector<Ref<Button>> bButtons;
     std::array<bool, slotCount> chosen{};
     std::array<bool, slotCount> committed{};
+    /// Shown ticked with its button hidden, as it was already chosen when the panel was shown.
+    std::array<bool, slotCount> fixed{};
     /// Chosen while no level was running.
     std::array<bool, slotCount> forNextLevel{};
 

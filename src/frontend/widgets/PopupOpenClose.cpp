@@ -18,9 +18,11 @@ int orderOf(const SceneObject* object) {
 } // namespace
 
 bool isAnythingOpen() {
+    // A popup is open wherever it is painted: the level list lies under the top bar.
     return std::ranges::any_of(Scene::findComponents<Canvas>(), [](const Ref<Canvas>& canvas) {
-        return canvas->isEnabled() && canvas->object()->isActiveInScene() &&
-               orderOf(canvas->object()) >= popupOrder;
+        const SceneObject* shown = canvas->object();
+        return canvas->isEnabled() && shown->isActiveInScene() &&
+               (orderOf(shown) >= popupOrder || shown->get<PopupOpenClose>());
     });
 }
 

@@ -10,8 +10,8 @@ namespace skillet {
 /// Popups are painted from this order up, over the screen that they open on.
 constexpr int popupOrder = 1100;
 
-/// Whether a popup, a tip, a video, a notice or the loading screen is showing. A level list lies
-/// lower, as a part of the map, and everything opens over it.
+/// Whether a popup, a tip, a video, a notice or the loading screen is showing: anything painted
+/// from `popupOrder` up, and any popup painted lower, such as the level list.
 bool isAnythingOpen();
 
 class PopupOpenClose : public Component {
