@@ -137,19 +137,31 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
     // What the frames cost the game's thread: a machine busy with other tests stretches a frame's
     // real time, but not that.
     double slowest = 0;
+    // And their real time, in which a wait for the decoding shows although it costs the thread
+    // nothing. A busy machine stretches the odd frame too, so that a frame only stalls against the
+    // usual frame of its own run, and one stall in the three runs is forgiven.
+    std::vector<double> seconds;
+    int stalls = 0;
     options.drawsEveryFrame = true;
     options.onFrameTimed = [&](const Simulation::FrameTime& frame) {
         slowest = std::max(slowest, frame.busySeconds);
+        seconds.push_back(frame.seconds);
     };
     launch(options);
     // Downloaded framed, then unframed, then the first again from the cache.
     for (const std::string shown : {"Promotion/Framed", "Promotion/Unframed", "Promotion/Framed"}) {
         nextRun();
         slowest = 0;
+        seconds.clear();
         ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << shown;
         Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
         game->run(1);
         EXPECT_LT(slowest, 0.05) << shown;
+        std::vector<double> sorted = seconds;
+        std::ranges::nth_element(sorted, sorted.begin() + std::ssize(sorted) / 2);
+        const double stalled = std::max(20 * sorted[sorted.size() / 2], 0.05);
+        stalls +=
+            static_cast<int>(std::ranges::count_if(seconds, [&](double s) { return s > stalled; }));
 
         const auto sighting = game->see(shown);
         ASSERT_TRUE(sighting) << shown;
@@ -164,7 +176,33 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
             << shown;
         game->tap("Promotion/Close");
     }
+    EXPECT_LT(stalls, 2);
     EXPECT_EQ(server.requestsFor("/picture"), 2);
+}
+
+TEST_F(PromotionTest, QuittingAbandonsADecodingAtOnce) {
+    // Within every limit, yet it takes the decoder a second or so.
+    server.route("/picture", {.body = pictures::emptyScans(4096, 250)});
+    publish(ad(1, ""));
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    nextRun();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    const double decoding = since(start);
+
+    publish(ad(1, "", "2.0"));
+    nextRun();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 2; }));
+    game->step(2);
+    ASSERT_FALSE(CustomeAdDownloader::hasImage());
+    start = std::chrono::steady_clock::now();
+    game.reset();
+    const double quitting = since(start);
+    EXPECT_LT(quitting, 1);
+    EXPECT_LT(quitting, decoding / 4) << "decoding took " << decoding << " s";
 }
 
 namespace hostile {
