@@ -1,7 +1,6 @@
 #include "support/PictureFiles.h"
 
-#include <cstdio>
-#include <stdexcept>
+#include <cstdlib>
 #include <vector>
 
 #include <jpeglib.h>
@@ -145,10 +144,16 @@ std::string jpeg(const JpegOptions& options) {
 }
 
 std::string interlacedPng(int width, int height, Colour rgba) {
-    std::FILE* stream = std::tmpfile();
+    std::string file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    png_init_io(png, stream);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp to, png_bytep bytes, std::size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(to))
+                ->append(reinterpret_cast<const char*>(bytes), length);
+        },
+        nullptr);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_byte> row;
@@ -157,12 +162,6 @@ std::string interlacedPng(int width, int height, Colour rgba) {
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
-    std::string file;
-    std::rewind(stream);
-    for (int byte = std::fgetc(stream); byte != EOF; byte = std::fgetc(stream)) {
-        file += static_cast<char>(byte);
-    }
-    std::fclose(stream);
     return file;
 }
 
