@@ -34,8 +34,15 @@ FileLog::~FileLog() {
 }
 
 void FileLog::write(LogLevel level, std::string_view line) {
-    file_->logger.log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::info,
-                      spdlog::string_view_t{line.substr(0, longestLine)});
+    constexpr auto levelOf = [](LogLevel of) {
+        switch (of) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+        }
+        return spdlog::level::err;
+    };
+    file_->logger.log(levelOf(level), spdlog::string_view_t{line.substr(0, longestLine)});
 }
 
 } // namespace skillet

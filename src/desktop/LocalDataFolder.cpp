@@ -65,4 +65,12 @@ bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
     return replaceFile(file, bytes);
 }
 
+bool LocalDataFolder::remove(std::string_view name) {
+    const fs::path file = pathOf(name);
+    std::error_code failure;
+    if (file.has_filename() && (fs::remove(file, failure) || !failure)) return true;
+    Log::error("Cannot remove \"{}\" from the data folder: {}", name, failure.message());
+    return false;
+}
+
 } // namespace skillet

@@ -18,6 +18,7 @@ public:
     bool exists(std::string_view name) const override;
     std::optional<std::string> read(std::string_view name) const override;
     bool write(std::string_view name, std::string_view bytes) override;
+    bool remove(std::string_view name) override;
 
 private:
     std::string folder_;

@@ -12,7 +12,9 @@
 namespace skillet {
 
 RasterDisplay::RasterDisplay() = default;
-RasterDisplay::~RasterDisplay() = default;
+RasterDisplay::~RasterDisplay() {
+    abandon_.request_stop();
+}
 
 Renderer& RasterDisplay::renderer() {
     if (!renderer_) renderer_ = std::make_unique<Renderer>();
@@ -55,7 +57,9 @@ Vec2 RasterDisplay::measure(std::string_view text, const TextStyle& style, float
 PendingPicture RasterDisplay::decode(std::string bytes, Vec2 largest) {
     using Decoding = std::packaged_task<std::shared_ptr<const PictureSource>()>;
     const auto decoding = std::make_shared<Decoding>(
-        [bytes = std::move(bytes), largest] { return decodeDownload(bytes, largest); });
+        [bytes = std::move(bytes), largest, abandon = abandon_.get_token()] {
+            return decodeDownload(bytes, largest, abandon);
+        });
     PendingPicture picture = decoding->get_future().share();
     decoders_.add([decoding] { (*decoding)(); });
     return picture;

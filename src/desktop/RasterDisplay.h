@@ -5,6 +5,8 @@
 #include "desktop/WorkerPool.h"
 #include "platform/Display.h"
 
+#include <stop_token>
+
 namespace skillet {
 
 class Renderer;
@@ -27,6 +29,8 @@ protected:
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    /// Asked when the display goes, so that no decoding holds up the game's end.
+    std::stop_source abandon_;
     /// Downloads take one at a time, apart from the pictures of the frame.
     WorkerPool decoders_{1};
 };

@@ -18,6 +18,8 @@ public:
     /// Replaces the file in one step, creating folders on the way. False, after logging why, when
     /// the old file had to stay.
     virtual bool write(std::string_view name, std::string_view bytes) = 0;
+    /// Removes a file, if there is one; false, after logging why, when it stays.
+    virtual bool remove(std::string_view name) = 0;
 };
 
 } // namespace skillet

@@ -7,7 +7,7 @@
 
 namespace skillet {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
 
 class LogSink {
 public:
@@ -23,6 +23,10 @@ public:
 
     template <class... Args> static void info(fmt::format_string<Args...> format, Args&&... args) {
         write(LogLevel::Info, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void warning(fmt::format_string<Args...> format, Args&&... args) {
+        write(LogLevel::Warning, format, fmt::make_format_args(args...));
     }
     template <class... Args> static void error(fmt::format_string<Args...> format, Args&&... args) {
         write(LogLevel::Error, format, fmt::make_format_args(args...));

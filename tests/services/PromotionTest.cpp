@@ -6,6 +6,9 @@
 #include "services/promotion/CustomeAdDownloader.h"
 #include "services/promotion/PlistReader.h"
 #include "support/OnlineTest.h"
+#include "support/PictureFiles.h"
+
+#include <mutex>
 
 namespace skillet {
 namespace {
@@ -32,6 +35,28 @@ TEST(PlistReaderTest, KeepsTheOrderOfFirstMentionAndRejectsMalformedLists) {
         EXPECT_THROW(load("<key>a</key>" + value), PlistError) << value.substr(0, 30);
     }
 }
+
+/// The lines that the game logs as warnings, from any thread.
+class Warnings : public LogSink {
+public:
+    Warnings() { Log::setSink(this); }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    ~Warnings() override { Log::setSink(nullptr); }
+
+    void write(LogLevel level, std::string_view line) override {
+        const std::lock_guard lock(mutex_);
+        if (level == LogLevel::Warning) lines_.emplace_back(line);
+    }
+    std::vector<std::string> lines() const {
+        const std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
 
 class PromotionTest : public OnlineTest {
 protected:
@@ -71,8 +96,18 @@ protected:
         game->tap("Promotion/Link");
     }
 
+    /// The colour on screen at the middle of the shown image.
+    std::uint32_t shownColour(const std::string& shown) {
+        const auto sighting = game->see(shown);
+        if (!sighting) return 0;
+        const glm::ivec2 centre(sighting->rect.centre());
+        const auto& screen = dynamic_cast<const OffscreenDisplay&>(platform().display);
+        return screen.pixels().at(centre.y * static_cast<int>(options.size.x) + centre.x);
+    }
+
     Simulation::Options options;
     std::string picture;
+    Warnings warnings;
 };
 
 TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVersion) {
@@ -102,19 +137,31 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
     // What the frames cost the game's thread: a machine busy with other tests stretches a frame's
     // real time, but not that.
     double slowest = 0;
+    // And their real time, in which a wait for the decoding shows although it costs the thread
+    // nothing. A busy machine stretches the odd frame too, so that a frame only stalls against the
+    // usual frame of its own run, and one stall in the three runs is forgiven.
+    std::vector<double> seconds;
+    int stalls = 0;
     options.drawsEveryFrame = true;
     options.onFrameTimed = [&](const Simulation::FrameTime& frame) {
         slowest = std::max(slowest, frame.busySeconds);
+        seconds.push_back(frame.seconds);
     };
     launch(options);
     // Downloaded framed, then unframed, then the first again from the cache.
     for (const std::string shown : {"Promotion/Framed", "Promotion/Unframed", "Promotion/Framed"}) {
         nextRun();
         slowest = 0;
+        seconds.clear();
         ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << shown;
         Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
         game->run(1);
         EXPECT_LT(slowest, 0.05) << shown;
+        std::vector<double> sorted = seconds;
+        std::ranges::nth_element(sorted, sorted.begin() + std::ssize(sorted) / 2);
+        const double stalled = std::max(20 * sorted[sorted.size() / 2], 0.05);
+        stalls +=
+            static_cast<int>(std::ranges::count_if(seconds, [&](double s) { return s > stalled; }));
 
         const auto sighting = game->see(shown);
         ASSERT_TRUE(sighting) << shown;
@@ -129,7 +176,170 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
             << shown;
         game->tap("Promotion/Close");
     }
+    EXPECT_LT(stalls, 2);
     EXPECT_EQ(server.requestsFor("/picture"), 2);
+}
+
+TEST_F(PromotionTest, QuittingAbandonsADecodingAtOnce) {
+    // Within every limit, yet it takes the decoder a second or so.
+    server.route("/picture", {.body = pictures::emptyScans(4096, 250)});
+    publish(ad(1, ""));
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    nextRun();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    const double decoding = since(start);
+
+    publish(ad(1, "", "2.0"));
+    nextRun();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 2; }));
+    game->step(2);
+    ASSERT_FALSE(CustomeAdDownloader::hasImage());
+    start = std::chrono::steady_clock::now();
+    game.reset();
+    const double quitting = since(start);
+    EXPECT_LT(quitting, 1);
+    EXPECT_LT(quitting, decoding / 4) << "decoding took " << decoding << " s";
+}
+
+namespace hostile {
+
+using namespace pictures;
+constexpr std::uint8_t comment = 0xfe;
+constexpr std::uint8_t baselineFrame = 0xc0;
+constexpr std::uint8_t progressiveFrame = 0xc2;
+const std::string endOfImage = "\xff\xd9";
+
+/// An honest file's tables and scans around another frame, which the scans then fall short of.
+std::string aroundFrame(const std::string& frame) {
+    const std::string honest = emptyScans(16, 2);
+    const std::size_t at = honest.find("\xff\xc2");
+    return honest.substr(2, at - 2) + frame + honest.substr(at + 13);
+}
+
+/// A fill byte before the frame, which sends a walk by segment lengths 49 KB on, past the end.
+std::string decoyAfterTheEnd() {
+    std::string file = "\xff\xd8" + aroundFrame("\xff" + frame(progressiveFrame, 20000, 20000));
+    file.resize(2 + 67 + 2 + 0xc200 + 2, '\0');
+    return file + frame(baselineFrame, 64, 64) + endOfImage;
+}
+
+/// Stray bytes that a walk by segment lengths reads as a segment, which brings it to a frame
+/// inside a comment.
+std::string decoyInAComment() {
+    const std::string decoy = std::string(2, '\0') + frame(baselineFrame, 64, 64) + endOfImage;
+    return "\xff\xd8" + std::string{0, 0, 0, 4} + segment(comment, decoy) +
+           aroundFrame(frame(progressiveFrame, 20000, 20000));
+}
+
+std::string fillByteBeforeTheFrame(std::string file) {
+    file.insert(file.find("\xff\xc0"), 1, '\xff');
+    return file;
+}
+
+/// Cut in the middle of its pixels, with the end-of-image marker in a comment before them.
+std::string cutShort() {
+    std::string file = jpeg({.width = 256, .height = 256});
+    file.insert(2, segment(comment, endOfImage));
+    const std::size_t pixels = file.rfind("\xff\xda");
+    return file.substr(0, (pixels + file.size()) / 2);
+}
+
+/// Needs all its coefficients at once, in four full-size planes.
+std::string fourPlanesOfTheLongestSide() {
+    return "\xff\xd8" + aroundFrame(frame(progressiveFrame, 4096, 4096, 4));
+}
+
+} // namespace hostile
+
+TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverKept) {
+    using namespace hostile;
+    struct Case {
+        std::string what;
+        std::string bytes;
+        std::string refusal; ///< empty for one that shows
+        std::uint32_t colour = 0;
+    };
+    const std::uint32_t green = 0xff00ff00;
+    const std::vector<Case> cases{
+        {"a decoy frame after the end", decoyAfterTheEnd(), "20000 x 20000 is over 4096"},
+        {"a decoy frame in a comment", decoyInAComment(), "4 extraneous bytes"},
+        {"a fill byte before the frame", fillByteBeforeTheFrame(jpeg({})), "", 0xff00a000},
+        {"cut short", cutShort(), "Premature end"},
+        {"inks", jpeg({.colour = {255, 0, 255, 0}, .inks = true, .adobe = false}), "", green},
+        {"inverted inks", jpeg({.colour = {0, 255, 0, 255}, .inks = true}), "", green},
+        {"40,000 scans", emptyScans(4096, 40000), "more than 256 scans"},
+        {"four planes of 4096", fourPlanesOfTheLongestSide(), "more than 64 MiB"},
+        {"in passes", interlacedPng(300, 200, {0, 0, 255, 255}), "", 0xff0000ff},
+        {"a PNG too wide", interlacedPng(4097, 1, {0, 0, 255, 255}), "exceeds user limit"},
+    };
+    options.drawsEveryFrame = true;
+    launch(options);
+    std::optional<std::string> kept;
+    for (int version = 1; const Case& test : cases) {
+        publish(ad(1, "", std::to_string(version++)));
+        server.route("/picture", {.body = test.bytes});
+        const std::size_t warned = warnings.lines().size();
+        nextRun();
+        const auto start = std::chrono::steady_clock::now();
+        const bool judged = waitFor(
+            [&] { return CustomeAdDownloader::hasImage() || warnings.lines().size() > warned; },
+            std::chrono::seconds(10));
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 3) << test.what;
+        if (!judged) {
+            ADD_FAILURE() << test.what << " is neither shown nor refused";
+            continue;
+        }
+
+        if (test.refusal.empty()) {
+            if (!CustomeAdDownloader::hasImage()) {
+                ADD_FAILURE() << test.what << " is refused: " << warnings.lines().back();
+                continue;
+            }
+            Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
+            game->run(0.5f);
+            const std::uint32_t shown = shownColour("Promotion/Framed");
+            for (const int shift : {0, 8, 16, 24}) {
+                EXPECT_NEAR(shown >> shift & 0xff, test.colour >> shift & 0xff, 2)
+                    << test.what << std::hex << " shows " << shown;
+            }
+            kept = test.bytes;
+        } else {
+            EXPECT_FALSE(CustomeAdDownloader::hasImage()) << test.what << " is shown";
+            EXPECT_THAT(warnings.lines(), ::testing::Contains(::testing::HasSubstr(test.refusal)))
+                << test.what;
+        }
+        EXPECT_TRUE(platform().files.read("CustomAds/Ad1.jpg") == kept) << test.what << " is kept";
+    }
+}
+
+TEST_F(PromotionTest, AKeptPictureThatIsRefusedIsDroppedAndNotReadAgain) {
+    publish(ad(1, ""));
+    prefs().setFloat("adVersion1", 1);
+    platform().files.write("CustomAds/Ad1.jpg", hostile::decoyInAComment());
+    server.route("/picture", {.status = 404});
+    nextRun();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
+    game->run(1);
+    EXPECT_FALSE(CustomeAdDownloader::hasImage());
+    EXPECT_FALSE(platform().files.exists("CustomAds/Ad1.jpg"));
+    EXPECT_EQ(std::ranges::count_if(warnings.lines(),
+                                    [](std::string_view line) {
+                                        return line.starts_with("Refused a downloaded picture");
+                                    }),
+              1);
+
+    // Offline, from the kept description: nothing is left to refuse.
+    server.route("/list", {.status = 503});
+    const std::size_t warned = warnings.lines().size();
+    nextRun();
+    EXPECT_TRUE(neverAfter("/list", 2, CustomeAdDownloader::hasImage));
+    EXPECT_EQ(warnings.lines().size(), warned);
 }
 
 TEST_F(PromotionTest, DecliningAnAdBringsTheNextOneInTheSameRun) {

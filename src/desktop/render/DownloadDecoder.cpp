@@ -1,10 +1,8 @@
 #include "desktop/render/DownloadDecoder.h"
 
-#include "desktop/render/PictureCodec.h"
 #include "desktop/render/Resample.h"
-#include "desktop/render/Surface.h"
+#include "platform/Log.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <array>
@@ -14,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -26,51 +25,15 @@ constexpr int longestSide = 4096;
 constexpr int channels = 4;
 constexpr std::uint64_t fullChannel = 255;
 constexpr unsigned mostJpegReduction = 8;
-constexpr int bandRows = 64;
-
-int twoBytesAt(std::string_view bytes, std::size_t at) {
-    if (at + 2 > bytes.size()) return 0;
-    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
-}
-
-PixelSize declaredPngSize(std::string_view bytes) {
-    constexpr std::size_t widthAt = 16;
-    constexpr std::size_t heightAt = 20;
-    if (twoBytesAt(bytes, widthAt) != 0 || twoBytesAt(bytes, heightAt) != 0) return PixelSize{0};
-    return {twoBytesAt(bytes, widthAt + 2), twoBytesAt(bytes, heightAt + 2)};
-}
-
-PixelSize declaredJpegSize(std::string_view bytes) {
-    constexpr int baselineFrame = 0xffc0;
-    constexpr int progressiveFrame = 0xffc2;
-    constexpr std::size_t heightAt = 5;
-    constexpr std::size_t widthAt = 7;
-    for (std::size_t at = 2; at < bytes.size(); at += 2 + twoBytesAt(bytes, at + 2)) {
-        const int marker = twoBytesAt(bytes, at);
-        if (marker < baselineFrame || marker > progressiveFrame) continue;
-        // The decoder would pad an image that was cut short with grey.
-        if (bytes.find("\xff\xd9"sv, at) == std::string_view::npos) break;
-        return {twoBytesAt(bytes, at + widthAt), twoBytesAt(bytes, at + heightAt)};
-    }
-    return PixelSize{0};
-}
-
-bool isPng(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG"sv);
-}
-
-/// Such an image comes in passes over the whole of it.
-bool isInterlacedPng(std::string_view bytes) {
-    constexpr std::size_t interlaceAt = 28;
-    return bytes.size() > interlaceAt && bytes[interlaceAt] != 0;
-}
-
-/// Read from the header, so that a small file cannot claim gigabytes. Zero for other formats.
-PixelSize declaredSize(std::string_view bytes) {
-    if (isPng(bytes)) return declaredPngSize(bytes);
-    if (bytes.starts_with("\xff\xd8"sv)) return declaredJpegSize(bytes);
-    return PixelSize{0};
-}
+/// A progressive JPEG is refined scan after scan. Encoders use a dozen or so; each one costs a
+/// pass over the whole image, so a file of thousands of empty ones would keep the decoder busy
+/// for minutes.
+constexpr int mostJpegScans = 256;
+/// What the decoder may hold at once. A progressive image keeps all of its coefficients: 48 MiB
+/// for one of the longest side in the usual colours, twice that with full-size colour planes.
+constexpr long mostJpegMemory = 64L << 20;
+/// For the text, colour profiles and the like before the pixels.
+constexpr png_alloc_size_t mostPngChunk = 1 << 20;
 
 /// The natural size made to fit, never enlarged. A side of `largest` that is not positive sets no
 /// limit.
@@ -140,79 +103,177 @@ private:
 // The two libraries report damage by a long jump, so the functions that set the jump hold nothing
 // that needs destroying: what they fill lives in their callers.
 
+/// Why a picture was refused, in the words of the library that refused it where it has some.
+using Refusal = std::string;
+
 struct PngInput {
     std::string_view bytes;
     std::size_t at = 0;
+    Refusal why;
+    /// The first, which often says what the error after it means.
+    std::string warning;
 };
 
 void readPng(png_structp png, png_bytep into, std::size_t length) {
     auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
-    if (length > input.bytes.size() - input.at) png_error(png, "cut short");
+    if (length > input.bytes.size() - input.at) png_error(png, "the file ends early");
     std::memcpy(into, input.bytes.data() + input.at, length);
     input.at += length;
 }
 
-[[noreturn]] void failPng(png_structp png, png_const_charp /*message*/) {
+[[noreturn]] void failPng(png_structp png, png_const_charp message) {
+    if (auto* input = static_cast<PngInput*>(png_get_io_ptr(png)); input && input->why.empty()) {
+        input->why =
+            input->warning.empty() ? message : fmt::format("{}: {}", message, input->warning);
+    }
     png_longjmp(png, 1);
 }
 
-void ignorePng(png_structp /*png*/, png_const_charp /*message*/) {}
+void notePng(png_structp png, png_const_charp message) {
+    if (auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+        input && input->warning.empty()) {
+        input->warning = message;
+    }
+}
 
+/// The rows as they come, or, for an image that comes in passes over the whole of it, all of them
+/// once the last pass is in.
 bool readPngRows(png_structp png, png_infop info, PngInput& input, Vec2 largest,
-                 std::optional<Shrinker>& shrinker, std::vector<std::uint8_t>& row) {
+                 const std::stop_token& abandon, std::optional<Shrinker>& shrinker,
+                 std::vector<std::uint8_t>& pixels) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &input, readPng);
+    png_set_user_limits(png, longestSide, longestSide);
+    png_set_chunk_malloc_max(png, mostPngChunk);
     png_read_info(png, info);
-    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const PixelSize natural(png_get_image_width(png, info), png_get_image_height(png, info));
-    if (png_get_rowbytes(png, info) != std::size_t(natural.x) * channels) return false;
-    row.resize(png_get_rowbytes(png, info));
+    const std::size_t rowBytes = std::size_t(natural.x) * channels;
+    if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row layout");
+    const int heldRows = passes > 1 ? natural.y : 1;
+    pixels.resize(rowBytes * heldRows);
     shrinker.emplace(natural, fitted(natural, largest));
-    for (int y = 0; y < natural.y; ++y) {
-        png_read_row(png, row.data(), nullptr);
-        shrinker->add(row.data());
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < natural.y; ++y) {
+            if (abandon.stop_requested()) png_error(png, "abandoned");
+            png_bytep row = pixels.data() + rowBytes * (y % heldRows);
+            png_read_row(png, row, nullptr);
+            if (pass + 1 == passes) shrinker->add(row);
+        }
     }
     return true;
 }
 
-std::optional<Bitmap> streamPng(std::string_view bytes, Vec2 largest) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePng);
+std::optional<Bitmap> streamPng(std::string_view bytes, Vec2 largest,
+                                const std::stop_token& abandon, Refusal& why) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, notePng);
     if (!png) return std::nullopt;
     png_infop info = png_create_info_struct(png);
     PngInput input{bytes};
     std::optional<Shrinker> shrinker;
-    std::vector<std::uint8_t> row;
-    const bool read = info && readPngRows(png, info, input, largest, shrinker, row);
+    std::vector<std::uint8_t> pixels;
+    const bool read = info && readPngRows(png, info, input, largest, abandon, shrinker, pixels);
     png_destroy_read_struct(&png, &info, nullptr);
+    why = std::move(input.why);
     return read ? shrinker->result() : std::nullopt;
 }
 
-struct JpegErrors {
-    jpeg_error_mgr manager;
+struct JpegReading {
+    jpeg_error_mgr errors;
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
+    std::stop_token abandon;
+    Refusal why;
 };
 
-[[noreturn]] void failJpeg(j_common_ptr jpeg) {
-    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->jump, 1);
+JpegReading& readingOf(j_common_ptr jpeg) {
+    return *static_cast<JpegReading*>(jpeg->client_data);
 }
 
-void ignoreJpeg(j_common_ptr /*jpeg*/) {}
+/// Leaves the decoder, which takes the jump on any damage. What is given up on says why first.
+[[noreturn]] void stopJpeg(j_common_ptr jpeg) {
+    std::longjmp(readingOf(jpeg).jump, 1);
+}
 
-bool readJpegRows(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view bytes,
+void noteWhy(j_common_ptr jpeg) {
+    JpegReading& reading = readingOf(jpeg);
+    if (!reading.why.empty()) return;
+    // The decoder would go on in a file beyond its share of memory, had it one.
+    if (jpeg->err->msg_code == JERR_NO_BACKING_STORE || jpeg->err->msg_code == JERR_OUT_OF_MEMORY) {
+        reading.why = fmt::format("it needs more than {} MiB", mostJpegMemory >> 20);
+        return;
+    }
+    std::array<char, JMSG_LENGTH_MAX> text{};
+    jpeg->err->format_message(jpeg, text.data());
+    reading.why = text.data();
+}
+
+[[noreturn]] void failJpeg(j_common_ptr jpeg) {
+    noteWhy(jpeg);
+    stopJpeg(jpeg);
+}
+
+/// A warning is the decoder making do: with data cut short or damaged it goes on with grey.
+void warnJpeg(j_common_ptr jpeg, int level) {
+    if (level >= 0) return;
+    noteWhy(jpeg);
+    stopJpeg(jpeg);
+}
+
+/// Called between rows, and between stretches of a scan.
+void watchJpeg(j_common_ptr jpeg) {
+    JpegReading& reading = readingOf(jpeg);
+    const bool abandoned = reading.abandon.stop_requested();
+    const bool endless =
+        reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > mostJpegScans;
+    if (!abandoned && !endless) return;
+    if (abandoned) reading.why = "abandoned";
+    if (endless) reading.why = fmt::format("more than {} scans", mostJpegScans);
+    stopJpeg(jpeg);
+}
+
+/// From printers' colours, which are inverted in the files that Adobe's programs write.
+void inkToLight(std::uint8_t* row, int width, bool inverted) {
+    for (std::uint8_t* pixel = row; pixel != row + std::ptrdiff_t(width) * channels;
+         pixel += channels) {
+        const unsigned key = inverted ? pixel[3] : fullChannel - pixel[3];
+        for (int colour = 0; colour < 3; ++colour) {
+            const unsigned ink = inverted ? pixel[colour] : fullChannel - pixel[colour];
+            pixel[colour] = static_cast<std::uint8_t>((ink * key + fullChannel / 2) / fullChannel);
+        }
+        pixel[3] = fullChannel;
+    }
+}
+
+bool readJpegRows(jpeg_decompress_struct& jpeg, JpegReading& reading, std::string_view bytes,
                   Vec2 largest, std::optional<Shrinker>& shrinker, std::vector<std::uint8_t>& row) {
-    if (setjmp(errors.jump)) return false;
+    if (setjmp(reading.jump)) return false;
     jpeg_create_decompress(&jpeg);
+    jpeg.client_data = &reading;
+    jpeg.mem->max_memory_to_use = mostJpegMemory;
+    jpeg.progress = &reading.progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&jpeg, TRUE);
     const PixelSize natural(jpeg.image_width, jpeg.image_height);
+    if (std::max(natural.x, natural.y) > longestSide) {
+        reading.why =
+            fmt::format("{} x {} is over {} on a side", natural.x, natural.y, longestSide);
+        return false;
+    }
+    const bool inks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    if (!inks && jpeg.jpeg_color_space != JCS_GRAYSCALE && jpeg.jpeg_color_space != JCS_YCbCr &&
+        jpeg.jpeg_color_space != JCS_RGB) {
+        reading.why = fmt::format("{} colour channels of no known kind", jpeg.num_components);
+        return false;
+    }
     const PixelSize wanted = fitted(natural, largest);
     // The decoder itself can shrink by halves, more cheaply than anything after it.
-    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg.scale_num = 1;
     jpeg.scale_denom = 1;
     while (jpeg.scale_denom < mostJpegReduction &&
@@ -220,74 +281,59 @@ bool readJpegRows(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_
         jpeg.scale_denom *= 2;
     }
     jpeg_start_decompress(&jpeg);
-    if (jpeg.output_components != channels) return false;
-    row.resize(std::size_t(jpeg.output_width) * channels);
-    shrinker.emplace(PixelSize(jpeg.output_width, jpeg.output_height), wanted);
+    if (jpeg.output_components != channels) {
+        reading.why = "unexpected colour channels";
+        return false;
+    }
+    const int width = static_cast<int>(jpeg.output_width);
+    row.resize(std::size_t(width) * channels);
+    shrinker.emplace(PixelSize(width, jpeg.output_height), wanted);
     while (jpeg.output_scanline < jpeg.output_height) {
         JSAMPROW rows[]{row.data()};
         jpeg_read_scanlines(&jpeg, rows, 1);
+        if (inks) inkToLight(row.data(), width, jpeg.saw_Adobe_marker);
         shrinker->add(row.data());
     }
     jpeg_finish_decompress(&jpeg);
     return true;
 }
 
-std::optional<Bitmap> streamJpeg(std::string_view bytes, Vec2 largest) {
+std::optional<Bitmap> streamJpeg(std::string_view bytes, Vec2 largest,
+                                 const std::stop_token& abandon, Refusal& why) {
     jpeg_decompress_struct jpeg{};
-    JpegErrors errors{};
-    jpeg.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = failJpeg;
-    errors.manager.output_message = ignoreJpeg;
+    JpegReading reading{};
+    reading.abandon = abandon;
+    jpeg.err = jpeg_std_error(&reading.errors);
+    reading.errors.error_exit = failJpeg;
+    reading.errors.emit_message = warnJpeg;
+    reading.progress.progress_monitor = watchJpeg;
     std::optional<Shrinker> shrinker;
     std::vector<std::uint8_t> row;
-    const bool read = readJpegRows(jpeg, errors, bytes, largest, shrinker, row);
+    const bool read = readJpegRows(jpeg, reading, bytes, largest, shrinker, row);
     jpeg_destroy_decompress(&jpeg);
+    why = std::move(reading.why);
     return read ? shrinker->result() : std::nullopt;
 }
 
-/// For what cannot be read a row at a time: the library decodes the whole image, which is then
-/// converted a band of rows at a time.
-std::optional<Bitmap> wholeImage(std::string_view bytes, Vec2 largest) {
-    prepareCodecs();
-    const Surface surface(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (!surface) return std::nullopt;
-    const PixelSize natural{surface->w, surface->h};
-    Shrinker shrinker(natural, fitted(natural, largest));
-    Uint32 key = 0;
-    const bool keyed = SDL_GetColorKey(surface.get(), &key) == 0;
-    for (int top = 0; top < natural.y; top += bandRows) {
-        const int rows = std::min(bandRows, natural.y - top);
-        const Surface band(SDL_CreateRGBSurfaceWithFormatFrom(
-            rowOf<char>(*surface, top), natural.x, rows, surface->format->BitsPerPixel,
-            surface->pitch, surface->format->format));
-        if (!band) return std::nullopt;
-        if (surface->format->palette) SDL_SetSurfacePalette(band.get(), surface->format->palette);
-        if (keyed) SDL_SetColorKey(band.get(), SDL_TRUE, key);
-        const Surface colours(SDL_ConvertSurfaceFormat(band.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!colours) return std::nullopt;
-        for (int row = 0; row < rows; ++row) shrinker.add(rowOf<std::uint8_t>(*colours, row));
-    }
-    return shrinker.result();
+std::optional<Bitmap> decodeEither(std::string_view bytes, Vec2 largest,
+                                   const std::stop_token& abandon, Refusal& why) {
+    if (bytes.starts_with("\x89PNG"sv)) return streamPng(bytes, largest, abandon, why);
+    if (bytes.starts_with("\xff\xd8"sv)) return streamJpeg(bytes, largest, abandon, why);
+    why = "neither a PNG nor a JPEG";
+    return std::nullopt;
 }
 
 } // namespace
 
-std::shared_ptr<const PictureSource> decodeDownload(std::string_view bytes, Vec2 largest) {
-    const PixelSize declared = declaredSize(bytes);
-    if (std::min(declared.x, declared.y) < 1 || std::max(declared.x, declared.y) > longestSide) {
+std::shared_ptr<const PictureSource> decodeDownload(std::string_view bytes, Vec2 largest,
+                                                    const std::stop_token& abandon) {
+    Refusal why;
+    std::optional<Bitmap> bitmap = decodeEither(bytes, largest, abandon, why);
+    if (!bitmap) {
+        Log::warning("Refused a downloaded picture of {} bytes: {}", bytes.size(),
+                     why.empty() ? "it could not be read" : why);
         return nullptr;
     }
-    std::optional<Bitmap> bitmap;
-    if (!isPng(bytes)) {
-        // What the decoder cannot give as red, green and blue, such as printers' colours, is left
-        // to the library's own loader.
-        bitmap = streamJpeg(bytes, largest);
-        if (!bitmap) bitmap = wholeImage(bytes, largest);
-    } else {
-        bitmap = isInterlacedPng(bytes) ? wholeImage(bytes, largest) : streamPng(bytes, largest);
-    }
-    if (!bitmap) return nullptr;
     const PixelSize size = bitmap->size();
     std::string name =
         fmt::format("download:{:x}:{}x{}", std::hash<std::string_view>{}(bytes), size.x, size.y);

@@ -1,9 +1,14 @@
 /// Turns downloaded PNG and JPEG bytes into pixels of the size at which they are shown. An image is
-/// read a row at a time and shrunk as it comes, so that even a large one never exists in full.
+/// read a row at a time and shrunk as it comes, so that even a large one never exists in full. The
+/// libraries that read the files judge them: a picture over 4096 pixels on a side, one that needs
+/// too much memory or too many passes, and one that is damaged or cut short are refused, and the
+/// log says why.
 #pragma once
 
 #include "desktop/render/Bitmap.h"
 #include "platform/Display.h"
+
+#include <stop_token>
 
 namespace skillet {
 
@@ -13,7 +18,9 @@ struct DecodedBitmap : DecodedPixels {
     SharedBitmap bitmap;
 };
 
-/// See `Display::decode`, for which this is the work that a worker does.
-std::shared_ptr<const PictureSource> decodeDownload(std::string_view bytes, Vec2 largest);
+/// See `Display::decode`, for which this is the work that a worker does. Once `abandon` is asked,
+/// the decoding stops within a row or two and comes to nothing.
+std::shared_ptr<const PictureSource> decodeDownload(std::string_view bytes, Vec2 largest,
+                                                    const std::stop_token& abandon = {});
 
 } // namespace skillet

@@ -53,6 +53,10 @@ std::optional<std::string> CustomAdDataHandler::LoadImage(const std::string& nam
     return bytes;
 }
 
+void CustomAdDataHandler::DropImage(const std::string& name) {
+    if (platform().files.remove(name)) Log::warning("Dropped the kept image {}", name);
+}
+
 PendingPicture CustomAdDataHandler::TextureToSprite(std::string bytes, Vec2 largest) {
     return platform().display.decode(std::move(bytes), largest);
 }

@@ -159,6 +159,8 @@ Routine CustomeAdDownloader::DownloadAdImage(int number, CustomAdInfo ad) {
 Routine CustomeAdDownloader::LoadSavedImage(int number) {
     if (auto bytes = CustomAdDataHandler::LoadImage(imageFile(number))) {
         AWAIT(DecodeAdImage(std::move(*bytes)));
+        // Otherwise it would be refused again at every start.
+        if (!customImage) CustomAdDataHandler::DropImage(imageFile(number));
     }
     Log::error("Done Loaded img form saved source");
 }
