@@ -1,5 +1,7 @@
 #include "core/SavedBounds.h"
 
+#include "core/ItemCode.h"
+#include "core/data/KitchenUpgrades.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -41,6 +43,16 @@ void clampCount(Preferences& save, const Count& bounds) {
     save.setInt(bounds.key, within);
 }
 
+/// Each item of each kitchen is bought up a level at a time, to the top one.
+void clampKitchenUpgrades(Preferences& save) {
+    for (int position = 0; position < GameData::restaurantPositions; ++position) {
+        for (std::size_t code = 0; code < enumNames(ItemCode{}).size(); ++code) {
+            const std::string key = Keys::kitchenUpgrade(static_cast<ItemCode>(code), position);
+            clampCount(save, {key, 0, maxUpgradeLevel});
+        }
+    }
+}
+
 /// Within one life's wait. 0 or less means that no wait is under way.
 void clampLifeTimer(Preferences& save) {
     const auto* held = std::get_if<float>(save.find(Keys::RestLifeTimer));
@@ -68,6 +80,7 @@ void clampUnlimitedLives(Preferences& save, DateTime now) {
 
 void SavedBounds::apply(Preferences& save, DateTime now) {
     for (const Count& count : counts) clampCount(save, count);
+    clampKitchenUpgrades(save);
     clampLifeTimer(save);
     clampUnlimitedLives(save, now);
 }

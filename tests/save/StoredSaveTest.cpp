@@ -85,6 +85,10 @@ TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
          {{"Coins/Label", "0"}, {"Gems/Label", "0"}},
          {{"coinsCount", 0}, {"diamondsCount", 0}, {"AutoServe", 0}}},
         {"lives below none", {{"Lifes", -1000}}, {{"Lives/Count", "0"}}, {{"Lifes", 0}}},
+        {"an oven past the top and plates below the bottom",
+         {{"KitchenUpgradeMB0", 99}, {"KitchenUpgradeMP0", -5}},
+         {},
+         {{"KitchenUpgradeMB0", 2}, {"KitchenUpgradeMP0", 0}}},
         // Five of its thirty minutes have passed since the game was left.
         {"a life an age away", {{"RestLifeTimer", 1e30f}}, {{"Lives/Label", "24:5"}}, {}},
         {"unlimited lives until the end of time",
