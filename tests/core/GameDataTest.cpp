@@ -36,7 +36,9 @@ TEST_F(GameDataTest, UpgradesGoByPositionAndOtherKitchensItemsKeepTheirValues) {
 }
 
 TEST_F(GameDataTest, ALookupStopsAtAnImpossibleUpgradeLevel) {
-    launch({.saved = {{"KitchenUpgradeMD11", 3}}});
+    launch();
+    // A save cannot bring it, as the launch keeps upgrades within their levels.
+    prefs().setInt("KitchenUpgradeMD11", 3);
     GameData::DrinkProductPrice = -1;
     GameData::GetProductPrice(1);
     EXPECT_EQ(GameData::MainProductPrice, authored(1, ItemCode::M, UpgradeEffect::price, 0));
