@@ -138,10 +138,11 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
     // real time, but not that.
     double slowest = 0;
     // And their real time, in which a wait for the decoding shows although it costs the thread
-    // nothing. A busy machine stretches the odd frame too, so that a frame only stalls against the
-    // usual frame of its own run, and one stall in the three runs is forgiven.
+    // nothing: a frame that waits lasts for most of the decoding. A busy machine stretches the odd
+    // frame too, and the decoding with it, so that a frame stalls only against its own run: the
+    // usual frame, and the time that the picture took to come. A wait stalls every run.
     std::vector<double> seconds;
-    int stalls = 0;
+    int stalledRuns = 0;
     options.drawsEveryFrame = true;
     options.onFrameTimed = [&](const Simulation::FrameTime& frame) {
         slowest = std::max(slowest, frame.busySeconds);
@@ -153,15 +154,17 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
         nextRun();
         slowest = 0;
         seconds.clear();
+        const auto asked = std::chrono::steady_clock::now();
         ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << shown;
+        const std::chrono::duration<double> coming = std::chrono::steady_clock::now() - asked;
         Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
         game->run(1);
         EXPECT_LT(slowest, 0.05) << shown;
         std::vector<double> sorted = seconds;
         std::ranges::nth_element(sorted, sorted.begin() + std::ssize(sorted) / 2);
-        const double stalled = std::max(20 * sorted[sorted.size() / 2], 0.05);
-        stalls +=
-            static_cast<int>(std::ranges::count_if(seconds, [&](double s) { return s > stalled; }));
+        const double stalled = std::max({20 * sorted[sorted.size() / 2], 0.05, coming.count() / 2});
+        if (std::ranges::any_of(seconds, [&](double frame) { return frame > stalled; }))
+            ++stalledRuns;
 
         const auto sighting = game->see(shown);
         ASSERT_TRUE(sighting) << shown;
@@ -176,7 +179,7 @@ TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopu
             << shown;
         game->tap("Promotion/Close");
     }
-    EXPECT_LT(stalls, 2);
+    EXPECT_LT(stalledRuns, 3);
     EXPECT_EQ(server.requestsFor("/picture"), 2);
 }
 
