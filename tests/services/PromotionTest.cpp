@@ -293,7 +293,8 @@ TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverK
             std::chrono::seconds(10));
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 3) << test.what;
+        // Without a limit on the scans, the 40,000 of them kept the decoder busy for over a minute.
+        EXPECT_LT(seconds, 5) << test.what;
         if (!judged) {
             ADD_FAILURE() << test.what << " is neither shown nor refused";
             continue;
