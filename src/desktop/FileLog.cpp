@@ -7,7 +7,6 @@ namespace skillet {
 namespace {
 
 constexpr std::size_t olderFiles = 1;
-constexpr std::size_t longestLine = 4096;
 
 } // namespace
 
@@ -42,7 +41,7 @@ void FileLog::write(LogLevel level, std::string_view line) {
         }
         return spdlog::level::err;
     };
-    file_->logger.log(levelOf(level), spdlog::string_view_t{line.substr(0, longestLine)});
+    file_->logger.log(levelOf(level), spdlog::string_view_t{line.substr(0, Log::longestLine)});
 }
 
 } // namespace skillet

@@ -129,6 +129,21 @@ TEST(FileLog, StaysBoundedAndKeepsTheNewestLines) {
     EXPECT_THAT(*readFile(folder / "skilletmoor.log"), testing::EndsWith("the last {word}\n"));
 }
 
+TEST(FileLog, GivesEachMessageOneLineWhateverBytesItHolds) {
+    const ScratchFolder folder;
+    std::string everyByte;
+    for (int byte = 0; byte <= 0xff; ++byte) everyByte += static_cast<char>(byte);
+    {
+        const FileLog log(folder.path());
+        Log::warning("first{}", everyByte + "\n2026-01-01 00:00:00.000 warning: forged");
+        Log::error("second {}", std::string(2 * Log::longestLine, '\n'));
+    }
+    const std::string text = *readFile(folder / "skilletmoor.log");
+    EXPECT_EQ(std::ranges::count(text, '\n'), 2);
+    EXPECT_THAT(text, testing::HasSubstr("warning: first\\x00\\x01"));
+    EXPECT_THAT(text, testing::HasSubstr("\\xff\\n2026-01-01 00:00:00.000 warning: forged\n"));
+}
+
 TEST(SystemClock, FollowsTheZoneAndItsSummerTime) {
     const Variable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 12, 31, 23, 30)).toString(),

@@ -1,3 +1,6 @@
+#include "desktop/FileLog.h"
+#include "desktop/Files.h"
+#include "desktop/ScratchFolder.h"
 #include "services/remote/Download.h"
 #include "services/remote/PlistVNTControler.h"
 #include "support/OnlineTest.h"
@@ -72,6 +75,23 @@ TEST_F(RemoteConfigurationTest, AFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(neverAfter("/file", 1, written));
     EXPECT_EQ(prefs().getInt("RateCounter"), earlierRateCounter);
     EXPECT_FALSE(prefs().find("CanShowPopupAds"));
+}
+
+TEST_F(RemoteConfigurationTest, AFileThatHoldsALineOfTheLogsOwnStaysInsideItsLine) {
+    const ScratchFolder folder;
+    const FileLog log(folder.path());
+    const std::string forged = "2026-12-29 23:59:59.000 warning: Refused a downloaded picture";
+    launchWithFile({.body = plist(entry("rateCounter", "integer", "3")) + "\n" + forged + "\n"});
+    EXPECT_EQ(rateCounterOnceWritten(), 3);
+
+    std::vector<std::string> lines;
+    std::istringstream text(readFile(folder / "skilletmoor.log").value_or(""));
+    for (std::string line; std::getline(text, line);) {
+        if (line.find("Refused a downloaded picture") != std::string::npos) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], testing::HasSubstr("error: Final PLIST IS: \\t<?xml"));
+    EXPECT_THAT(lines[0], testing::EndsWith("</plist>\\n\\n" + forged + "\\n"));
 }
 
 } // namespace
