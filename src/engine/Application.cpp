@@ -37,6 +37,23 @@ void draw(Runtime& run) {
     if (display.wantsFrames()) display.present(frame);
 }
 
+Platform withHttp(const Platform& platform, Http& http) {
+    return {.display = platform.display,
+            .audio = platform.audio,
+            .clock = platform.clock,
+            .storage = platform.storage,
+            .ads = platform.ads,
+            .analytics = platform.analytics,
+            .notifications = platform.notifications,
+            .gameServices = platform.gameServices,
+            .review = platform.review,
+            .http = http,
+            .files = platform.files,
+            .opener = platform.opener,
+            .share = platform.share,
+            .settings = platform.settings};
+}
+
 } // namespace
 
 Runtime& runtime() {
@@ -45,8 +62,9 @@ Runtime& runtime() {
 
 Runtime::Runtime(const Platform& platform, Content& content, const ComponentRegistry& registry,
                  std::uint64_t seed)
-    : platform(platform), content(content), registry(registry), preferences(platform.storage),
-      random(seed), decorationRandom(~seed) {
+    : http(platform.http, [this] { return clock.realTime; }), platform(withHttp(platform, http)),
+      content(content), registry(registry), preferences(platform.storage), random(seed),
+      decorationRandom(~seed) {
     if (current) throw std::logic_error("only one application can run at a time");
     current = this;
 }

@@ -4,6 +4,7 @@
 #include "engine/RandomSource.h"
 #include "engine/content/ContentError.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/network/PacedHttp.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenPlayer.h"
@@ -36,6 +37,9 @@ struct Runtime {
 
     void reportFault(const Component& where, const std::exception& error);
 
+    FrameClock clock;
+    /// Stands between the game and the platform's network.
+    PacedHttp http;
     Platform platform;
     Content& content;
     const ComponentRegistry& registry;
@@ -43,7 +47,6 @@ struct Runtime {
     RandomSource random;
     /// For looks alone, so that adding a sparkle never changes how a level plays.
     RandomSource decorationRandom;
-    FrameClock clock;
     World world;
     Scheduler routines;
     TweenPlayer tweens;
