@@ -73,4 +73,23 @@ bool LocalDataFolder::remove(std::string_view name) {
     return false;
 }
 
+std::vector<std::string> LocalDataFolder::filesIn(std::string_view folder) const {
+    const fs::path relative = fs::path(folder).lexically_normal();
+    if (pathOf(folder).empty()) return {};
+    std::error_code unreadable;
+    fs::path inside = folder_;
+    for (const fs::path& step : relative) {
+        if (step.empty() || step == ".") continue;
+        inside /= step;
+        if (!fs::is_directory(fs::symlink_status(inside, unreadable))) return {};
+    }
+    std::vector<std::string> names;
+    for (fs::directory_iterator entry(inside, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        if (entry->symlink_status(unreadable).type() == fs::file_type::regular)
+            names.push_back(entry->path().filename().string());
+    }
+    return names;
+}
+
 } // namespace skillet

@@ -19,6 +19,7 @@ public:
     std::optional<std::string> read(std::string_view name) const override;
     bool write(std::string_view name, std::string_view bytes) override;
     bool remove(std::string_view name) override;
+    std::vector<std::string> filesIn(std::string_view folder) const override;
 
 private:
     std::string folder_;

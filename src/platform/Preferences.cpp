@@ -81,6 +81,21 @@ void Preferences::set(std::string_view key, PreferenceValue value) {
     }
 }
 
+std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : entries_->byKey) {
+        if (key.starts_with(prefix)) keys.push_back(key);
+    }
+    return keys;
+}
+
+void Preferences::remove(std::string_view key) {
+    const auto found = entries_->byKey.find(key);
+    if (found == entries_->byKey.end()) return;
+    entries_->byKey.erase(found);
+    replaceAll_ = true;
+}
+
 void Preferences::deleteAll() {
     entries_->byKey.clear();
     replaceAll_ = true;
@@ -89,7 +104,7 @@ void Preferences::deleteAll() {
 bool Preferences::flush() {
     PreferenceEntries changes;
     for (const auto& [key, entry] : entries_->byKey) {
-        if (entry.changed) changes.emplace_back(key, entry.value);
+        if (entry.changed || replaceAll_) changes.emplace_back(key, entry.value);
     }
     if (changes.empty() && !replaceAll_) return true;
     if (!storage_.save(changes, replaceAll_)) return false;

@@ -53,6 +53,10 @@ public:
     /// Null when there is no such entry.
     const PreferenceValue* find(std::string_view key) const;
     void set(std::string_view key, PreferenceValue value);
+    /// The keys of the entries whose names begin so, in no order.
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const;
+    /// The next flush writes the store anew.
+    void remove(std::string_view key);
     void deleteAll();
 
     /// After a failure the changes are kept for the next flush.

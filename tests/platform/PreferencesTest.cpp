@@ -52,5 +52,21 @@ TEST(Preferences, AWipeOutlastsAFailedFlush) {
     EXPECT_EQ(storage.saves, (RecordingStorage::Saves{{{{"coins", 5}}, true}}));
 }
 
+TEST(Preferences, ARemovedEntryLeavesTheStoreAtTheNextFlushAndEveryOtherStays) {
+    RecordingStorage storage;
+    Preferences preferences(storage);
+    preferences.remove("nothing");
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_TRUE(storage.saves.empty());
+    preferences.remove("name");
+    EXPECT_EQ(preferences.keysStartingWith("n"), std::vector<std::string>{});
+    storage.works = false;
+    EXPECT_FALSE(preferences.flush());
+    storage.works = true;
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_EQ(storage.saves, (RecordingStorage::Saves{{{{"coins", 5}}, true}}));
+}
+
 } // namespace
 } // namespace skillet

@@ -1,4 +1,6 @@
+#include "desktop/Files.h"
 #include "desktop/OffscreenDisplay.h"
+#include "desktop/ScratchFolder.h"
 #include "engine/draw/Image.h"
 #include "harness/Progress.h"
 #include "platform/DataFolder.h"
@@ -356,6 +358,67 @@ TEST_F(PromotionTest, DecliningAnAdBringsTheNextOneInTheSameRun) {
     ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
     showAndTap();
     EXPECT_EQ(game->opener.urls.back(), "https://example.org/b");
+}
+
+/// The files in the folder of kept pictures, and the bytes that they hold.
+std::pair<std::set<std::string>, std::uintmax_t> keptPictures() {
+    std::pair<std::set<std::string>, std::uintmax_t> kept;
+    std::error_code missing;
+    for (const auto& file :
+         std::filesystem::directory_iterator(platform().files.pathOf("CustomAds"), missing)) {
+        kept.first.insert(file.path().filename().string());
+        if (file.is_regular_file()) kept.second += file.file_size();
+    }
+    return kept;
+}
+
+std::set<std::string> versionEntries() {
+    const auto keys = prefs().keysStartingWith("adVersion");
+    return {keys.begin(), keys.end()};
+}
+
+TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesAndVersionsOfTheRest) {
+    std::string nine;
+    for (int priority = 1; priority <= 9; ++priority) nine += ad(priority, "");
+    publish(nine);
+    ASSERT_TRUE(isReadyNextRun());
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
+        game->run(0.5f);
+        game->tap("Promotion/Decline");
+        game->step(2);
+        ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    }
+    ASSERT_EQ(keptPictures().first.size(), 9U);
+    ASSERT_EQ(versionEntries().size(), 9U);
+
+    // Files that the game never names so, and a link out of the folder, stay as they are.
+    const ScratchFolder outside;
+    const std::string elsewhere = outside.write("Ad7.jpg", picture);
+    const std::set<std::string> strangers{"Ad05.jpg", "Ad3.png", "Ad-4.jpg", "notes.txt"};
+    for (const std::string& name : strangers) platform().files.write("CustomAds/" + name, "x");
+    std::filesystem::remove(platform().files.pathOf("CustomAds/Ad7.jpg"));
+    std::filesystem::create_symlink(elsewhere, platform().files.pathOf("CustomAds/Ad7.jpg"));
+    platform().files.write("CustomAds/Ad6.jpg.part", "cut short");
+
+    publish(ad(1, ""));
+    nextRun();
+    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    std::set<std::string> left = strangers;
+    left.insert({"Ad1.jpg", "Ad7.jpg"});
+    EXPECT_EQ(keptPictures().first, left);
+    EXPECT_EQ(platform().files.read("CustomAds/Ad1.jpg"), picture);
+    EXPECT_EQ(readFile(elsewhere), picture);
+    nextRun();
+    EXPECT_EQ(versionEntries(), std::set<std::string>{"adVersion1"});
+
+    // Nor does the game reach through a folder that leads elsewhere.
+    std::filesystem::remove_all(platform().files.pathOf("CustomAds"));
+    std::filesystem::create_symlink(outside.path(), platform().files.pathOf("CustomAds"));
+    publish(ad(1, "", "2.0"));
+    nextRun();
+    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    EXPECT_EQ(readFile(elsewhere), picture);
 }
 
 TEST_F(PromotionTest, TheMapGetsItsButtonOnceAnAdIsReady) {

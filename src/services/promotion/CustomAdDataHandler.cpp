@@ -57,6 +57,10 @@ void CustomAdDataHandler::DropImage(const std::string& name) {
     if (platform().files.remove(name)) Log::warning("Dropped the kept image {}", name);
 }
 
+void CustomAdDataHandler::RemoveImage(const std::string& name) {
+    if (platform().files.remove(name)) Log::info("Removed the kept image {}", name);
+}
+
 PendingPicture CustomAdDataHandler::TextureToSprite(std::string bytes, Vec2 largest) {
     return platform().display.decode(std::move(bytes), largest);
 }

@@ -20,6 +20,8 @@ struct CustomAdDataHandler {
     static std::optional<std::string> LoadImage(const std::string& name);
     /// For a kept image that turned out not to be one.
     static void DropImage(const std::string& name);
+    /// For the kept image of an ad that the description no longer holds.
+    static void RemoveImage(const std::string& name);
     /// Decodes away from the frame, to no more pixels than `largest` holds. It comes to null for
     /// bytes that are no image, or an unreasonably large one.
     static PendingPicture TextureToSprite(std::string bytes, Vec2 largest);

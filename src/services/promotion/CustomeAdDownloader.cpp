@@ -1,6 +1,7 @@
 #include "services/promotion/CustomeAdDownloader.h"
 
 #include "core/SharedPreferences.h"
+#include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "services/promotion/CustomAdDataHandler.h"
 #include "services/promotion/CustomAdPopup.h"
@@ -8,6 +9,7 @@
 #include "services/remote/Download.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace skillet {
 namespace {
@@ -21,14 +23,50 @@ constexpr float imageTimeoutSeconds = 5;
 constexpr std::size_t maxImageBytes = 4 << 20;
 constexpr int firstSlot = 1;
 
+constexpr std::string_view imageFolder = "CustomAds";
+constexpr std::string_view imagePrefix = "Ad";
+constexpr std::string_view imageSuffix = ".jpg";
+/// What a write leaves when it is cut short.
+constexpr std::string_view draftSuffix = ".part";
+
 std::string imageFile(int number) {
-    return fmt::format("CustomAds/Ad{}.jpg", number);
+    return fmt::format("{}/{}{}{}", imageFolder, imagePrefix, number, imageSuffix);
 }
 std::string versionKey(int number) {
     return SharedPreferences::indexed(SharedPreferences::adVersion, number);
 }
 int currentSlot() {
     return prefs().getInt(SharedPreferences::CurrentCustomAd, firstSlot);
+}
+
+/// The ad number in a name that the game gives, such as "Ad12.jpg" between "Ad" and ".jpg".
+std::optional<int> numberBetween(std::string_view name, std::string_view before,
+                                 std::string_view after) {
+    if (!name.starts_with(before) || !name.ends_with(after)) return std::nullopt;
+    const std::string_view digits =
+        name.substr(before.size(), name.size() - before.size() - after.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const bool whole = error == std::errc{} && end == digits.data() + digits.size();
+    if (!whole || digits.front() == '0' || digits.front() == '-') return std::nullopt;
+    return number;
+}
+
+/// Removes the kept images and their versions of every ad that the description does not hold,
+/// touching no file in the folder that the game did not name.
+void forgetAdsBesides(const AdInfo& info) {
+    const auto isForgotten = [&](std::optional<int> number) {
+        return number && !info.allAdsDic.contains(*number);
+    };
+    const std::string draft = std::string(imageSuffix).append(draftSuffix);
+    for (const std::string& file : platform().files.filesIn(imageFolder)) {
+        const auto number = numberBetween(file, imagePrefix, imageSuffix);
+        if (isForgotten(number ? number : numberBetween(file, imagePrefix, draft)))
+            CustomAdDataHandler::RemoveImage(fmt::format("{}/{}", imageFolder, file));
+    }
+    for (const std::string& key : prefs().keysStartingWith(SharedPreferences::adVersion)) {
+        if (isForgotten(numberBetween(key, SharedPreferences::adVersion, ""))) prefs().remove(key);
+    }
 }
 
 bool succeeded(const Download& download) {
@@ -105,6 +143,7 @@ void CustomeAdDownloader::AssignCustomAdData(const PlistReader& adsInfoList) {
     }
     myCustomAdInfo = std::move(info);
     CustomAdDataHandler::SaveCustomAdsData(myCustomAdInfo);
+    forgetAdsBesides(myCustomAdInfo);
     haveCustomeAdData = !myCustomAdInfo.allAdsDic.empty();
 }
 
