@@ -11,11 +11,12 @@ std::shared_ptr<const HttpResponse> PacedHttp::get(const HttpRequest& request) {
     std::erase_if(recent_, [now](const auto& ask) {
         return now - ask.second.at >= secondsBetweenAsks || now < ask.second.at;
     });
-    if (const auto earlier = recent_.find(request.url); earlier != recent_.end()) {
+    auto asked = std::tuple(request.url, request.timeoutSeconds, request.maxBytes);
+    if (const auto earlier = recent_.find(asked); earlier != recent_.end()) {
         return earlier->second.answer;
     }
     auto answer = network_.get(request);
-    recent_.insert_or_assign(request.url, Ask{now, answer});
+    recent_.emplace(std::move(asked), Ask{now, answer});
     return answer;
 }
 

@@ -1,13 +1,15 @@
 /// The one way out to the network for the game's code, which paces the asking: an address asked
-/// again within `secondsBetweenAsks` of the game's real time gets the answer to the earlier ask,
-/// finished or still coming, and nothing goes out. So no caller, and no stored value that makes a
-/// caller ask every frame, can send more than one request to an address in that time.
+/// again within `secondsBetweenAsks` of the game's real time, with the same limits, gets the answer
+/// to the earlier ask, finished or still coming, and nothing goes out. So no caller, and no stored
+/// value that makes a caller ask every frame, can send more than one request to an address in that
+/// time.
 #pragma once
 
 #include "platform/Http.h"
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace skillet {
 
@@ -31,7 +33,8 @@ private:
 
     Http& network_;
     std::function<double()> now_;
-    std::map<std::string, Ask, std::less<>> recent_;
+    /// By address and limits, so that no answer is taken beyond the limits of its ask.
+    std::map<std::tuple<std::string, float, std::size_t>, Ask> recent_;
 };
 
 } // namespace skillet
