@@ -407,8 +407,8 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesAndVersionsOfT
     std::set<std::string> left = strangers;
     left.insert({"Ad1.jpg", "Ad7.jpg"});
     EXPECT_EQ(keptPictures().first, left);
-    EXPECT_EQ(platform().files.read("CustomAds/Ad1.jpg"), picture);
-    EXPECT_EQ(readFile(elsewhere), picture);
+    EXPECT_TRUE(platform().files.read("CustomAds/Ad1.jpg") == picture);
+    EXPECT_TRUE(readFile(elsewhere) == picture) << "the file that a link leads to stays";
     nextRun();
     EXPECT_EQ(versionEntries(), std::set<std::string>{"adVersion1"});
 
@@ -418,7 +418,7 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesAndVersionsOfT
     publish(ad(1, "", "2.0"));
     nextRun();
     ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
-    EXPECT_EQ(readFile(elsewhere), picture);
+    EXPECT_TRUE(readFile(elsewhere) == picture) << "the file that a link leads to stays";
 }
 
 TEST_F(PromotionTest, TheMapGetsItsButtonOnceAnAdIsReady) {
