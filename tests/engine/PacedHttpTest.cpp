@@ -54,9 +54,6 @@ TEST_F(PacedHttpTest, NoCallerThatAsksEveryFrameSendsMoreThanOneRequestToAnAddre
          [] {
              CustomeAdDownloader::instance->start(CustomeAdDownloader::instance->StartRequest());
          }},
-        {"the promotions' list and information, which are asked once a run",
-         {"/list", "/ads"},
-         [] {}},
     };
     for (const auto& [what, paths, ask] : callers) {
         SCOPED_TRACE(what);
@@ -70,6 +67,7 @@ TEST_F(PacedHttpTest, NoCallerThatAsksEveryFrameSendsMoreThanOneRequestToAnAddre
         for (std::size_t at = 0; at < paths.size(); ++at) {
             const int sent = server.requestsFor(paths[at]) - before[at];
             EXPECT_LE(sent, mostRequestsInAMinute) << paths[at];
+            EXPECT_GE(sent, mostRequestsInAMinute - 2) << paths[at] << " is asked again in time";
         }
     }
 }
