@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -347,9 +346,11 @@ void Database::check(int status) const {
     // be.
     const bool damaged =
         status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-    const int cause = sqlite3_system_errno(handle_.get());
-    const bool full = status == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
-    throw Error(sqlite3_errmsg(handle_.get()), damaged, full);
+    const int kind = status & 0xff;
+    const bool refused = kind == SQLITE_READONLY || kind == SQLITE_CANTOPEN ||
+                         kind == SQLITE_PERM || kind == SQLITE_AUTH || kind == SQLITE_BUSY ||
+                         kind == SQLITE_LOCKED;
+    throw Error(sqlite3_errmsg(handle_.get()), damaged, refused);
 }
 
 std::vector<Database::Row> Database::run(const char* sql,

@@ -14,12 +14,14 @@ namespace skillet {
 class Database {
 public:
     struct Error : std::runtime_error {
-        Error(const std::string& message, bool damaged, bool full = false)
-            : std::runtime_error(message), isDamage(damaged), noRoom(full) {}
+        Error(const std::string& message, bool damaged, bool refused = false)
+            : std::runtime_error(message), isDamage(damaged), isRefusal(refused) {}
         /// The file's contents are at fault, rather than the disk or a permission.
         bool isDamage;
-        /// The disk, or the limit on the size of a file, has no room for what was written.
-        bool noRoom;
+        /// The file may not be written, or not by this connection: it is read-only, cannot be
+        /// opened for writing, or another program holds it. Other failures, such as a full disk,
+        /// may pass.
+        bool isRefusal;
     };
 
     /// Every file that SQLite may open for a database, by what follows the database's own name:

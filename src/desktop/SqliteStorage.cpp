@@ -227,13 +227,14 @@ SqliteStorage::SqliteStorage(const std::string& folder)
             break;
         } catch (const Database::Error& error) {
             writer_.reset();
-            if (error.noRoom) {
-                Log::error("There is no room to save to {}: {}", file_, error.what());
-                break;
-            }
-            if (!error.isDamage || !damageMayShow) {
+            if (error.isRefusal || (error.isDamage && !damageMayShow)) {
                 throw std::runtime_error(
                     fmt::format("Cannot save the game to {}: {}", file_, error.what()));
+            }
+            if (!error.isDamage) {
+                // As on a full disk: the changes wait for a save that works.
+                Log::error("Cannot save to {} for now: {}", file_, error.what());
+                break;
             }
             Log::error("{} is damaged: {}", file_, error.what());
             setAside();
@@ -268,7 +269,7 @@ void SqliteStorage::settle() {
     const Judgement found = judge();
     switch (found.verdict) {
     case Verdict::Missing:
-        forgetJournals();
+        removeSave();
         if (isThere(backup_)) {
             Log::error("{} is missing", file_);
             restoreBackup();
@@ -278,7 +279,6 @@ void SqliteStorage::settle() {
         if (found.entries.empty() && isThere(backup_)) {
             // Deleted, or replaced by a new game: either way the backup knows more.
             Log::error("{} holds no progress", file_);
-            forgetJournals();
             restoreBackup();
         }
         return;
@@ -352,7 +352,7 @@ void SqliteStorage::setAside() const {
 }
 
 void SqliteStorage::restoreBackup() {
-    forgetJournals();
+    removeSave();
     std::optional<std::string> backup;
     if (whatIsAt(backup_) == Found::File) backup = readFile(backup_, largestSave);
     if (backup) {
@@ -366,7 +366,6 @@ void SqliteStorage::restoreBackup() {
         std::error_code kept;
         fs::rename(backup_, nameAside(), kept);
     }
-    fs::remove(file_);
 }
 
 void SqliteStorage::carry(const PreferenceEntries& entries) {
@@ -376,16 +375,19 @@ void SqliteStorage::carry(const PreferenceEntries& entries) {
     for (const auto& [key, value] : entries)
         fresh.run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {key, value});
     fresh.run("COMMIT");
-    forgetJournals();
+    removeSave();
     if (!replaceFile(file_, fresh.image()))
         throw unreadable(file_, "its entries cannot be carried into a table of the game's own");
     Log::info("Carried the {} entries of {} into a table of the game's own", entries.size(), file_);
 }
 
-void SqliteStorage::forgetJournals() const {
-    // A journal that has outlived its database would be replayed into the next one.
+void SqliteStorage::removeSave() const {
+    // A journal that has outlived its database would be replayed into the next one. The database
+    // goes first, so that a start killed in between finds no save, rather than one without the
+    // journal that it needs.
     std::error_code absent;
-    for (const std::string& ending : besideTheSave()) fs::remove(file_ + ending, absent);
+    for (const std::string_view ending : Database::fileEndings)
+        fs::remove(file_ + std::string(ending), absent);
 }
 
 void SqliteStorage::proveWritable() {
@@ -414,14 +416,14 @@ void SqliteStorage::backUp() {
 Database& SqliteStorage::writer() {
     if (writer_) return *writer_;
     if (!isThere(file_)) {
-        forgetJournals();
+        removeSave();
         // The file appears with its table or not at all, so one without it is always damaged.
         Database empty(":memory:");
         empty.run(createTable);
         std::error_code why;
         if (!replaceFile(file_, empty.image(), &why))
             throw Database::Error(fmt::format("it cannot be created: {}", why.message()), false,
-                                  isNoRoom(why));
+                                  !isNoRoom(why));
     }
     auto database = std::make_unique<Database>(opened_);
     database->run("PRAGMA journal_mode=WAL");

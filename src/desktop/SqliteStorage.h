@@ -39,7 +39,8 @@ private:
     /// Puts the backup in place, or starts afresh when there is no sound one.
     void restoreBackup();
     void carry(const PreferenceEntries& entries);
-    void forgetJournals() const;
+    /// With every file beside it.
+    void removeSave() const;
     /// Throws `Database::Error` when the save does not take a write.
     void proveWritable();
     /// Only a save that holds something is worth keeping.
