@@ -208,6 +208,16 @@ TEST_F(SqliteStorageTest, ASaveThatIsGoneOrIsNoFileGivesWayToTheBackupWithoutAWa
     EXPECT_FALSE(fs::exists(file + ".damaged-5"));
 }
 
+TEST_F(SqliteStorageTest, APipeWhereAFileIsDraftedHoldsNothingUp) {
+    saveCoins(5);
+    const Deadline noWait(std::chrono::seconds{10});
+    for (const char* draft : {"preferences.db.part", "preferences.backup.db.part"})
+        ASSERT_EQ(mkfifo((folder / draft).c_str(), 0600), 0);
+    saveCoins(9); // which backs up the 5
+    std::filesystem::remove(file);
+    EXPECT_EQ(savedCoins(), 5);
+}
+
 TEST_F(SqliteStorageTest, WhatIsNoFileAndCannotBeSetAsideStopsTheStartAndIsNamed) {
     saveCoins(5);
     saveCoins(5); // and backed up
