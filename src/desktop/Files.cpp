@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 
 namespace skillet {
 namespace {
@@ -35,30 +34,41 @@ std::error_code lastError() {
 }
 
 std::error_code writeToDisk(const std::filesystem::path& file, std::string_view bytes) {
-    std::FILE* stream = std::fopen(file.c_str(), "wbe");
-    if (!stream) return lastError();
-    const bool written =
-        (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
-        std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-    const std::error_code error = written ? std::error_code{} : lastError();
-    std::fclose(stream);
-    return error;
+    // What has that name is left from a write that was cut short. Opened as it is, a pipe would
+    // wait for a reader and a link would lead the bytes elsewhere.
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return lastError();
+    const Descriptor opened(
+        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (opened.number < 0) return lastError();
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t wrote = write(opened.number, bytes.data() + written, bytes.size() - written);
+        if (wrote < 0 && errno != EINTR) return lastError();
+        written += std::max<ssize_t>(wrote, 0);
+    }
+    return fsync(opened.number) == 0 ? std::error_code{} : lastError();
 }
 
 } // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t most) {
+std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t most,
+                                    std::error_code* why) {
+    const auto failed = [&](std::error_code error) -> std::optional<std::string> {
+        if (why) *why = error;
+        return std::nullopt;
+    };
     // Without O_NONBLOCK, opening a pipe that nobody writes to would wait for a writer.
     const Descriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     const int descriptor = opened.number;
-    if (descriptor < 0) return std::nullopt;
+    if (descriptor < 0) return failed(lastError());
     struct stat about {};
-    if (fstat(descriptor, &about) != 0 || S_ISDIR(about.st_mode)) return std::nullopt;
+    if (fstat(descriptor, &about) != 0) return failed(lastError());
+    if (S_ISDIR(about.st_mode)) return failed(std::make_error_code(std::errc::is_a_directory));
     const bool ordinary = S_ISREG(about.st_mode);
     // A device such as /dev/zero never ends.
-    if (!ordinary && most == wholeFile) return std::nullopt;
+    if (!ordinary && most == wholeFile)
+        return failed(std::make_error_code(std::errc::invalid_argument));
     // An ordinary file never makes a read wait, and can say how much room it needs.
-    if (ordinary && fcntl(descriptor, F_SETFL, 0) != 0) return std::nullopt;
+    if (ordinary && fcntl(descriptor, F_SETFL, 0) != 0) return failed(lastError());
     std::string contents;
     if (ordinary) contents.reserve(std::min<std::size_t>(about.st_size, most + 1));
 
@@ -72,7 +82,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file, std::size
         contents.resize(start + std::max<ssize_t>(got, 0));
         if (got == 0) break;
         if (got > 0 || error == EINTR) continue;
-        if (ordinary || error != EAGAIN) return std::nullopt;
+        if (ordinary || error != EAGAIN) return failed({error, std::generic_category()});
         // A pipe or a device that has nothing for a while is taken as ended.
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
@@ -87,12 +97,13 @@ bool isOrdinaryFile(const std::filesystem::path& file) {
     return stat(file.c_str(), &about) == 0 && S_ISREG(about.st_mode);
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::error_code* why) {
     const std::filesystem::path draft = file.string() + ".part";
     std::error_code error = writeToDisk(draft, bytes);
     if (!error) std::filesystem::rename(draft, file, error);
     if (!error) return true;
     Log::error("Cannot write {}: {}", file.string(), error.message());
+    if (why) *why = error;
     std::filesystem::remove(draft, error);
     return false;
 }

@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ranges>
 
 namespace skillet {
 namespace {
@@ -24,8 +26,9 @@ enum class Found {
 };
 
 /// Looks without opening, since opening a pipe may wait for ever. Throws when the folder does not
-/// let the game see: that is no proof that the file is missing.
-Found whatIsAt(const std::string& file) {
+/// let the game see: that is no proof that the file is missing. The save may be a link to a file,
+/// but what stands beside it must be a file itself, since SQLite would write through a link.
+Found whatIsAt(const std::string& file, bool followLinks = true) {
     struct stat about {};
     if (lstat(file.c_str(), &about) != 0) {
         if (errno == ENOENT) return Found::Nothing;
@@ -34,32 +37,149 @@ Found whatIsAt(const std::string& file) {
                                           std::generic_category().message(errno)),
                               false);
     }
+    if (!followLinks) return S_ISREG(about.st_mode) ? Found::File : Found::Other;
     return isOrdinaryFile(file) ? Found::File : Found::Other;
 }
 
 bool isThere(const std::string& file) {
-    return whatIsAt(file) != Found::Nothing;
+    return whatIsAt(file, false) != Found::Nothing;
 }
 
-/// Reads without changing the file, also in a folder that is full or cannot be written to.
-std::vector<Database::Row> query(const std::string& file, const char* sql) {
-    try {
-        return Database(file, Database::Access::Read).run(sql);
-    } catch (const Database::Error& error) {
-        // The main file is the whole state only when no saves wait in the journal.
-        std::error_code absent;
-        const bool hasJournal = fs::file_size(file + "-wal", absent) > 0 && !absent;
-        if (error.isDamage) throw;
-        return Database(file, hasJournal ? Database::Access::Unshared : Database::Access::Snapshot)
-            .run(sql);
-    }
+/// The files that SQLite opens beside the save.
+auto besideTheSave() {
+    return Database::fileEndings | std::views::drop(1) |
+           std::views::transform([](std::string_view ending) { return std::string(ending); });
 }
 
-std::runtime_error unreadable(const std::string& file, const char* reason) {
+std::runtime_error unreadable(const std::string& file, std::string_view reason) {
     return std::runtime_error(fmt::format("Cannot read the saved game {}: {}", file, reason));
 }
 
-constexpr const char* selectEntries = "SELECT key, value FROM entries";
+bool isNoRoom(std::error_code error) {
+    return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+           error.value() == EDQUOT;
+}
+
+/// Far larger than any save that play can make, and small enough to judge in memory.
+constexpr std::size_t largestSave = std::size_t{64} << 20;
+
+constexpr const char* createTable = "CREATE TABLE entries(key TEXT PRIMARY KEY, value)";
+
+/// What the game's own table holds, and nothing else: no other table, index, view or trigger.
+const std::vector<Database::Row>& gameSchema() {
+    using Column = std::optional<PreferenceValue>;
+    static const std::vector<Database::Row> schema{
+        {Column{"table"}, Column{"entries"}, Column{"entries"}, Column{createTable}},
+        {Column{"index"}, Column{"sqlite_autoindex_entries_1"}, Column{"entries"}, std::nullopt},
+    };
+    return schema;
+}
+
+/// A key that is text, and a value that a preference can hold: a number that fits or a text.
+constexpr const char* readable =
+    "typeof(key) = 'text' AND (typeof(value) IN ('real', 'text') OR (typeof(value) = 'integer' "
+    "AND value BETWEEN -2147483648 AND 2147483647))";
+
+PreferenceEntries readEntries(Database& database) {
+    PreferenceEntries entries;
+    const std::string select = fmt::format("SELECT key, value FROM entries WHERE {}", readable);
+    for (Database::Row& row : database.run(select.c_str())) {
+        entries.emplace_back(std::get<std::string>(*row[0]), std::move(*row[1]));
+    }
+    return entries;
+}
+
+/// Each entry that the game cannot read, which it takes as unset.
+void logUnreadable(Database& database, const std::string& file) {
+    const std::string select = fmt::format(
+        "SELECT quote(key), typeof(value), substr(quote(value), 1, 40) FROM entries WHERE NOT ({})",
+        readable);
+    for (const Database::Row& row : database.run(select.c_str())) {
+        const auto text = [](const std::optional<PreferenceValue>& column) {
+            const auto* found = column ? std::get_if<std::string>(&*column) : nullptr;
+            return found ? *found : std::string();
+        };
+        Log::error("{}: dropped the entry {}, whose value {} ({}) no preference can hold", file,
+                   text(row[0]), text(row[2]), text(row[1]));
+    }
+}
+
+/// The save and what SQLite would play back into it, as bytes. The index of the log is left out:
+/// whoever opens the save first builds it again from the log.
+std::optional<Database::Files> filesOf(const std::string& file) {
+    Database::Files files;
+    for (const std::string_view ending : Database::fileEndings) {
+        const std::string name = file + std::string(ending);
+        if (ending == "-shm" || !isThere(name)) continue;
+        std::error_code why;
+        std::optional<std::string> bytes = readFile(name, largestSave, &why);
+        if (!bytes) throw unreadable(name, why.message());
+        if (bytes->size() > largestSave) {
+            Log::error("{} is larger than any save", name);
+            return std::nullopt;
+        }
+        files.emplace_back(ending, std::move(*bytes));
+    }
+    return files;
+}
+
+/// SQLite takes paths of at most 512 bytes, which a deep folder's exceed. The folder's descriptor
+/// gives it a short one that leads there, wherever it lies.
+std::string nameForSqlite(const std::string& folder, int descriptor) {
+    std::string byDescriptor = fmt::format("/proc/self/fd/{}", descriptor);
+    struct stat there {};
+    struct stat here {};
+    if (stat(byDescriptor.c_str(), &there) == 0 && fstat(descriptor, &here) == 0 &&
+        there.st_dev == here.st_dev && there.st_ino == here.st_ino)
+        return byDescriptor;
+    constexpr std::size_t longestForSqlite =
+        512 - std::string_view("/preferences.db-journal").size();
+    if (folder.size() < longestForSqlite) return folder;
+    throw std::runtime_error(
+        fmt::format("Cannot keep the saved game in {}: its path is longer than {} bytes", folder,
+                    longestForSqlite));
+}
+
+} // namespace
+
+struct SqliteStorage::Judgement {
+    enum class Verdict {
+        Missing,
+        Sound,
+        /// Sound, but its table is not the game's own.
+        Foreign,
+        Damaged,
+    };
+    Verdict verdict;
+    PreferenceEntries entries;
+};
+
+namespace {
+
+using Judgement = SqliteStorage::Judgement;
+using Verdict = Judgement::Verdict;
+
+/// SQLite plays the journal back into the copy, as the game's connection would into the save.
+Judgement judgeCopy(const std::optional<Database::Files>& files, const std::string& file) {
+    if (!files) return {Verdict::Damaged, {}};
+    try {
+        Database copy(*files);
+        const Database::Row passed{PreferenceValue{"ok"}};
+        if (copy.run("PRAGMA integrity_check(1)").at(0) != passed)
+            throw Database::Error("it fails the integrity check", true);
+        const bool isOwn =
+            copy.run("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name") ==
+            gameSchema();
+        logUnreadable(copy, file);
+        PreferenceEntries entries = readEntries(copy);
+        if (!isOwn) Log::error("{} holds a table that is not the game's own", file);
+        return {isOwn ? Verdict::Sound : Verdict::Foreign, std::move(entries)};
+    } catch (const Database::Error& error) {
+        // Nothing of the disk stands in the way of a copy in memory: its bytes are at fault.
+        Log::error("{} is damaged: {}", file, error.what());
+        return {Verdict::Damaged, {}};
+    }
+}
 
 } // namespace
 
@@ -84,6 +204,7 @@ public:
                         folder, error.message()));
     }
     ~FolderLock() { close(descriptor_); }
+    int descriptor() const { return descriptor_; }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
@@ -96,56 +217,118 @@ SqliteStorage::SqliteStorage(const std::string& folder)
     std::error_code showsWhenOpening;
     fs::create_directories(folder, showsWhenOpening);
     lock_ = std::make_unique<FolderLock>(folder);
+    opened_ = nameForSqlite(folder, lock_->descriptor()) + "/preferences.db";
 
-    if (!isSound()) {
-        setAside();
-        restoreBackup();
-    } else if (holdsNothing() && isThere(backup_)) {
-        // Deleted, or replaced by a new game: either way the backup knows more.
-        Log::error("{} holds no progress", file_);
-        forgetJournal();
-        restoreBackup();
+    clearTheWay();
+    settle();
+    for (bool damageMayShow = true;; damageMayShow = false) {
+        try {
+            proveWritable();
+            break;
+        } catch (const Database::Error& error) {
+            writer_.reset();
+            if (error.isRefusal || (error.isDamage && !damageMayShow)) {
+                throw std::runtime_error(
+                    fmt::format("Cannot save the game to {}: {}", file_, error.what()));
+            }
+            if (!error.isDamage) {
+                // As on a full disk: the changes wait for a save that works.
+                Log::error("Cannot save to {} for now: {}", file_, error.what());
+                break;
+            }
+            Log::error("{} is damaged: {}", file_, error.what());
+            setAside();
+            restoreBackup();
+        }
     }
     backUp();
 }
 
 SqliteStorage::~SqliteStorage() = default;
 
-bool SqliteStorage::isSound() const {
+Judgement SqliteStorage::judge() const {
     try {
-        if (!isThere(file_)) return true;
-        for (const char* ending : {"", "-wal", "-shm"}) {
-            if (whatIsAt(file_ + ending) == Found::Other)
+        switch (whatIsAt(file_)) {
+        case Found::Nothing: return {Verdict::Missing, {}};
+        case Found::Other: Log::error("{} is not a file", file_); return {Verdict::Damaged, {}};
+        case Found::File: break;
+        }
+        for (const std::string& ending : besideTheSave()) {
+            if (whatIsAt(file_ + ending, false) == Found::Other)
                 throw Database::Error(fmt::format("{}{} is not a file", file_, ending), true);
         }
-        const Database::Row passed{PreferenceValue{"ok"}};
-        if (query(file_, "PRAGMA integrity_check(1)").at(0) != passed) {
-            throw Database::Error("it fails the integrity check", true);
-        }
-        query(file_, selectEntries);
-        return true;
+        return judgeCopy(filesOf(file_), file_);
     } catch (const Database::Error& error) {
         if (!error.isDamage) throw unreadable(file_, error.what());
         Log::error("{} is damaged: {}", file_, error.what());
-        return false;
+        return {Verdict::Damaged, {}};
     }
 }
 
-bool SqliteStorage::holdsNothing() const {
-    try {
-        return !isThere(file_) || query(file_, "SELECT 1 FROM entries LIMIT 1").empty();
-    } catch (const Database::Error& error) {
-        throw unreadable(file_, error.what());
+void SqliteStorage::settle() {
+    const Judgement found = judge();
+    switch (found.verdict) {
+    case Verdict::Missing:
+        removeSave();
+        if (isThere(backup_)) {
+            Log::error("{} is missing", file_);
+            restoreBackup();
+        }
+        return;
+    case Verdict::Sound:
+        if (found.entries.empty() && isThere(backup_)) {
+            // Deleted, or replaced by a new game: either way the backup knows more.
+            Log::error("{} holds no progress", file_);
+            restoreBackup();
+        }
+        return;
+    case Verdict::Foreign:
+        setAside();
+        if (found.entries.empty()) {
+            restoreBackup();
+        } else {
+            carry(found.entries);
+        }
+        return;
+    case Verdict::Damaged:
+        setAside();
+        restoreBackup();
+        return;
     }
 }
 
-/// A damaged file is copied rather than moved, so that a start killed halfway finds the same damage
-/// again. What is not a file cannot be copied, and is moved.
+void SqliteStorage::clearTheWay() const {
+    // What is not a file holds nothing of the save, and SQLite must never open it.
+    for (const std::string& ending : besideTheSave()) {
+        const std::string file = file_ + ending;
+        try {
+            if (whatIsAt(file, false) != Found::Other) continue;
+        } catch (const Database::Error& error) {
+            throw unreadable(file_, error.what());
+        }
+        const std::string aside = nameAside() + ending;
+        std::error_code error;
+        fs::rename(file, aside, error);
+        if (error) throw unreadable(file, "it is not a file and cannot be set aside");
+        Log::error("{} is not a file, and is set aside as {}", file, aside);
+    }
+}
+
+std::string SqliteStorage::nameAside() const {
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", file_, number);
+        if (!isThere(aside) &&
+            std::ranges::none_of(besideTheSave(), [&](const std::string& ending) {
+                return isThere(aside + ending);
+            }))
+            return aside;
+    }
+}
+
+/// A damaged file is copied rather than moved, and so are the files beside it, so that a start
+/// killed halfway finds the same damage again. What is not a file cannot be copied, and is moved.
 void SqliteStorage::setAside() const {
-    std::string aside;
-    for (int number = 1; aside.empty() || isThere(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file_, number);
-    }
+    const std::string aside = nameAside();
     std::error_code error;
     const bool isFile = whatIsAt(file_) == Found::File;
     if (isFile) {
@@ -153,50 +336,77 @@ void SqliteStorage::setAside() const {
     } else {
         fs::rename(file_, aside, error);
     }
-    if (error && isFile) {
+    for (const std::string& ending : besideTheSave()) {
+        if (!error && isThere(file_ + ending)) fs::copy_file(file_ + ending, aside + ending, error);
+    }
+    if (error) {
         // A copy cut short by a full disk would be mistaken for the damaged file.
         std::error_code absent;
-        fs::remove(aside, absent);
-    }
-    if (!error && isThere(file_ + "-wal")) fs::rename(file_ + "-wal", aside + "-wal", error);
-    if (!error && whatIsAt(file_ + "-shm") == Found::Other)
-        fs::rename(file_ + "-shm", aside + "-shm", error);
-    if (error) {
+        for (const std::string_view ending : Database::fileEndings) {
+            if (isFile || !ending.empty()) fs::remove(aside + std::string(ending), absent);
+        }
         throw unreadable(file_, isFile ? "it is damaged and cannot be set aside"
                                        : "it is not a file and cannot be set aside");
     }
-    fs::remove(file_ + "-shm", error);
     Log::info("Set the damaged file aside as {}", aside);
 }
 
 void SqliteStorage::restoreBackup() {
-    const std::optional<std::string> backup = readFile(backup_);
-    if (backup && !replaceFile(file_, *backup))
-        throw unreadable(file_, "its backup cannot be put in place");
-    if (backup && isSound()) {
-        Log::info("Carrying on from the backup of the last good start");
-        return;
-    }
+    removeSave();
+    std::optional<std::string> backup;
+    if (whatIsAt(backup_) == Found::File) backup = readFile(backup_, largestSave);
     if (backup) {
-        setAside();
+        if (judgeCopy(Database::Files{{"", *backup}}, backup_).verdict == Verdict::Sound) {
+            if (!replaceFile(file_, *backup))
+                throw unreadable(file_, "its backup cannot be put in place");
+            Log::info("Carrying on from the backup of the last good start");
+            return;
+        }
         // Its bytes are kept with the damaged files.
-        fs::remove(backup_);
+        std::error_code kept;
+        fs::rename(backup_, nameAside(), kept);
     }
-    fs::remove(file_);
 }
 
-void SqliteStorage::forgetJournal() const {
-    // A journal that has outlived its database would be replayed into the next one.
+void SqliteStorage::carry(const PreferenceEntries& entries) {
+    Database fresh(":memory:");
+    fresh.run(createTable);
+    fresh.run("BEGIN");
+    for (const auto& [key, value] : entries)
+        fresh.run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {key, value});
+    fresh.run("COMMIT");
+    removeSave();
+    if (!replaceFile(file_, fresh.image()))
+        throw unreadable(file_, "its entries cannot be carried into a table of the game's own");
+    Log::info("Carried the {} entries of {} into a table of the game's own", entries.size(), file_);
+}
+
+void SqliteStorage::removeSave() const {
+    // A journal that has outlived its database would be replayed into the next one. The database
+    // goes first, so that a start killed in between finds no save, rather than one without the
+    // journal that it needs.
     std::error_code absent;
-    for (const char* ending : {"-wal", "-shm"}) fs::remove(file_ + ending, absent);
+    for (const std::string_view ending : Database::fileEndings)
+        fs::remove(file_ + std::string(ending), absent);
+}
+
+void SqliteStorage::proveWritable() {
+    Database& database = writer();
+    database.run("BEGIN IMMEDIATE");
+    database.run(fmt::format("DELETE FROM entries WHERE NOT ({})", readable).c_str());
+    // A key that the game never uses.
+    const std::string marker = "  written at the start";
+    database.run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, 1)", {marker});
+    database.run("DELETE FROM entries WHERE key = ?", {marker});
+    database.run("COMMIT");
 }
 
 void SqliteStorage::backUp() {
+    if (!writer_) return;
     try {
-        Database& database = writer();
         // A new game that has not been played must not take the place of one that has.
-        if (database.run("SELECT 1 FROM entries LIMIT 1").empty()) return;
-        replaceFile(backup_, database.image());
+        if (writer_->run("SELECT 1 FROM entries LIMIT 1").empty()) return;
+        replaceFile(backup_, writer_->image());
     } catch (const Database::Error& error) {
         Log::error("Cannot back up {}: {}", file_, error.what());
         writer_.reset();
@@ -205,16 +415,17 @@ void SqliteStorage::backUp() {
 
 Database& SqliteStorage::writer() {
     if (writer_) return *writer_;
-    constexpr const char* createTable = "CREATE TABLE entries(key TEXT PRIMARY KEY, value)";
     if (!isThere(file_)) {
-        forgetJournal();
+        removeSave();
         // The file appears with its table or not at all, so one without it is always damaged.
-        Database empty(":memory:", Database::Access::Write);
+        Database empty(":memory:");
         empty.run(createTable);
-        if (!replaceFile(file_, empty.image()))
-            throw Database::Error("it cannot be created", false);
+        std::error_code why;
+        if (!replaceFile(file_, empty.image(), &why))
+            throw Database::Error(fmt::format("it cannot be created: {}", why.message()), false,
+                                  !isNoRoom(why));
     }
-    auto database = std::make_unique<Database>(file_, Database::Access::Write);
+    auto database = std::make_unique<Database>(opened_);
     database->run("PRAGMA journal_mode=WAL");
     database->run("PRAGMA synchronous=FULL");
     writer_ = std::move(database);
@@ -222,19 +433,15 @@ Database& SqliteStorage::writer() {
 }
 
 PreferenceEntries SqliteStorage::load() {
-    PreferenceEntries entries;
     try {
-        if (!isThere(file_)) return entries;
-        for (Database::Row& row : query(file_, selectEntries)) {
-            const auto* key = row[0] ? std::get_if<std::string>(&*row[0]) : nullptr;
-            if (key && row[1]) entries.emplace_back(*key, std::move(*row[1]));
-        }
+        if (writer_) return readEntries(*writer_);
     } catch (const Database::Error& error) {
-        throw unreadable(file_, error.what());
+        Log::error("Cannot read {}: {}", file_, error.what());
+        writer_.reset();
     }
-    return entries;
+    // Without a connection that may write, as on a full disk, a copy is read as it would be.
+    return judge().entries;
 }
-
 bool SqliteStorage::save(const PreferenceEntries& changes, bool replaceAll) {
     try {
         Database& database = writer();

@@ -1,7 +1,8 @@
 /// The preference store's home on the disk: `preferences.db` in the data folder. A save is one
 /// transaction that survives a killed process or a power cut. Each good start of a game that has
 /// progress leaves a backup. A damaged file, or anything else in its place, is set aside under a
-/// new name and that backup takes its place; so it does when the file is missing or empty.
+/// new name and that backup takes its place; so it does when the file is missing or empty. A file
+/// whose table is not the game's own has its entries carried into one that is.
 #pragma once
 
 #include "platform/Preferences.h"
@@ -13,25 +14,35 @@ class Database;
 class SqliteStorage : public PreferenceStorage {
 public:
     /// Throws `std::runtime_error` when another copy of the game uses the folder or the folder
-    /// cannot be locked against one, or when there may be saved progress that can be neither read
-    /// nor set aside.
+    /// cannot be locked against one, when there may be saved progress that can be neither read
+    /// nor set aside, or when the save cannot be written to for any reason but a full disk.
     explicit SqliteStorage(const std::string& folder);
     ~SqliteStorage() override;
 
     PreferenceEntries load() override;
     bool save(const PreferenceEntries& changes, bool replaceAll) override;
 
+    /// What a look at a save found.
+    struct Judgement;
+
 private:
     class FolderLock;
 
-    /// False when the file is damaged, or is not a file.
-    bool isSound() const;
-    /// True also when there is no file.
-    bool holdsNothing() const;
+    /// What SQLite would make of the save and the files beside it, judged on a copy.
+    Judgement judge() const;
+    /// Puts a sound save with the game's own table in place.
+    void settle();
+    /// Sets aside what stands beside the save and is not a file.
+    void clearTheWay() const;
+    std::string nameAside() const;
     void setAside() const;
     /// Puts the backup in place, or starts afresh when there is no sound one.
     void restoreBackup();
-    void forgetJournal() const;
+    void carry(const PreferenceEntries& entries);
+    /// With every file beside it.
+    void removeSave() const;
+    /// Throws `Database::Error` when the save does not take a write.
+    void proveWritable();
     /// Only a save that holds something is worth keeping.
     void backUp();
     Database& writer();
@@ -39,6 +50,8 @@ private:
     std::string file_;
     std::string backup_;
     std::unique_ptr<FolderLock> lock_;
+    /// The save's name for SQLite, which is short however deep the folder lies.
+    std::string opened_;
     std::unique_ptr<Database> writer_;
 };
 

@@ -1,6 +1,9 @@
-/// An empty folder that is gone when the test ends.
+/// For tests on the disk: an empty folder that is gone when the test ends, and a time limit.
 #pragma once
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,15 @@ public:
 
 private:
     std::string path_;
+};
+
+/// Ends the tests when something takes longer than it may, as a wait that never ends would.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds most) { alarm(most.count()); }
+    ~Deadline() { alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
 };
 
 } // namespace skillet

@@ -55,19 +55,21 @@ private:
     rlimit usual_{};
 };
 
-/// Ends the tests when something takes longer than it may, as a wait that never ends would.
-class Deadline {
-public:
-    explicit Deadline(std::chrono::seconds most) { alarm(most.count()); }
-    ~Deadline() { alarm(0); }
-    Deadline(const Deadline&) = delete;
-    Deadline& operator=(const Deadline&) = delete;
-};
-
 bool mentions(const std::exception& error, const std::string& text) {
     const bool found = std::string_view(error.what()).find(text) != std::string_view::npos;
     if (!found) std::cerr << error.what() << '\n';
     return found;
+}
+
+/// Whether `start` throws, saying `text`.
+template <class Start> bool refuses(const Start& start, const std::string& text) {
+    try {
+        start();
+        std::cerr << "started\n";
+        return false;
+    } catch (const std::runtime_error& refused) {
+        return mentions(refused, text);
+    }
 }
 
 struct Start {
@@ -124,14 +126,33 @@ TEST_F(SqliteStorageTest, KeepsTypesAndSkipsWhatNoPreferenceCanHold) {
                                     {"empty", ""},
                                     {"o'dd", std::string("é\0x", 4)}};
     ASSERT_TRUE(SqliteStorage(folder.path()).save(entries, false));
-    Database(file, Database::Access::Write)
-        .run("INSERT INTO entries VALUES('blob', x'00'), ('none', NULL), ('huge', 1 << 40), (NULL, "
-             "1)");
+    Database(file).run(
+        "INSERT INTO entries VALUES('blob', x'00'), ('none', NULL), ('huge', 1 << 40), (NULL, "
+        "1)");
 
     SqliteStorage storage(folder.path());
     EXPECT_THAT(storage.load(), testing::UnorderedElementsAreArray(entries));
+    // So that they read as unset from now on, in whatever reads the file.
+    EXPECT_THAT(Database(file).run("SELECT count(*) FROM entries"),
+                testing::ElementsAre(Database::Row{PreferenceValue{5}}));
     ASSERT_TRUE(storage.save({{"only", 1}}, true));
     EXPECT_EQ(storage.load(), (PreferenceEntries{{"only", 1}}));
+}
+
+TEST_F(SqliteStorageTest, AColumnOfTextHasItsNumbersCarriedAsTheTextTheyAre) {
+    saveCoins(259);
+    {
+        Database save(file);
+        for (const char* statement :
+             {"CREATE TABLE rebuilt(key TEXT PRIMARY KEY, value TEXT)",
+              "INSERT INTO rebuilt SELECT key, value FROM entries", "DROP TABLE entries",
+              "ALTER TABLE rebuilt RENAME TO entries"})
+            save.run(statement);
+    }
+    EXPECT_EQ(SqliteStorage(folder.path()).load(), (PreferenceEntries{{"coins", "259"}}));
+    EXPECT_EQ(Database(file).run("SELECT sql FROM sqlite_schema WHERE name = 'entries'"),
+              (std::vector<Database::Row>{
+                  {PreferenceValue{"CREATE TABLE entries(key TEXT PRIMARY KEY, value)"}}}));
 }
 
 TEST_F(SqliteStorageTest, RefusesASecondCopyUntilTheFirstHasGone) {
@@ -164,8 +185,7 @@ TEST_F(SqliteStorageTest, ASaveThatIsGoneOrIsNoFileGivesWayToTheBackupWithoutAWa
     saveCoins(5);
     saveCoins(9); // its start backed up the 5
     const auto newGame = [&] {
-        Database(file, Database::Access::Write)
-            .run("CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+        Database(file).run("CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
     };
     const std::pair<std::string, std::function<void()>> losses[]{
         {"deleted", [] {}},
@@ -188,19 +208,23 @@ TEST_F(SqliteStorageTest, ASaveThatIsGoneOrIsNoFileGivesWayToTheBackupWithoutAWa
     EXPECT_FALSE(fs::exists(file + ".damaged-5"));
 }
 
+TEST_F(SqliteStorageTest, APipeWhereAFileIsDraftedHoldsNothingUp) {
+    saveCoins(5);
+    const Deadline noWait(std::chrono::seconds{10});
+    for (const char* draft : {"preferences.db.part", "preferences.backup.db.part"})
+        ASSERT_EQ(mkfifo((folder / draft).c_str(), 0600), 0);
+    saveCoins(9); // which backs up the 5
+    std::filesystem::remove(file);
+    EXPECT_EQ(savedCoins(), 5);
+}
+
 TEST_F(SqliteStorageTest, WhatIsNoFileAndCannotBeSetAsideStopsTheStartAndIsNamed) {
     saveCoins(5);
     saveCoins(5); // and backed up
     fs::remove(file);
     fs::create_directory(file);
     expectInFoldersOf({0500}, [&] {
-        try {
-            Start{folder};
-            std::cerr << "started\n";
-            return false;
-        } catch (const std::runtime_error& refused) {
-            return mentions(refused, file + ": it is not a file and cannot be set aside");
-        }
+        return refuses([&] { Start{folder}; }, file + ": it is not a file and cannot be set aside");
     });
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_EQ(savedCoins(), 5);
@@ -267,28 +291,23 @@ TEST_F(SqliteStorageTest, AFolderThatCannotBeListedOrEnteredIsNeitherANewGameNor
 TEST_F(SqliteStorageTest, TheGameRefusesAFolderThatItCannotListEnterOrWriteToAndNamesIt) {
     saveCoins(5);
     expectInFoldersOf({0, 0300, 0500, 0600}, [&] {
-        try {
-            const Simulation game({.data = folder.path()});
-            std::cerr << "started\n";
-            return false;
-        } catch (const std::runtime_error& refused) {
-            return mentions(refused, folder.path() + " as the data folder: Permission denied");
-        }
+        return refuses([&] { const Simulation game({.data = folder.path()}); },
+                       folder.path() + " as the data folder: Permission denied");
     });
 }
 
-TEST_F(SqliteStorageTest, AReadOnlyFolderStillLoads) {
+TEST_F(SqliteStorageTest, ASaveThatTheGameMayNotWriteIsRefusedAndNamed) {
     saveCoins(5);
     fs::permissions(file, fs::perms{0444});
-    fs::permissions(folder.path(), fs::perms{0555});
-    const auto playAsItsOwner = [&] {
-        if (!holdToPermissions()) _exit(1);
-        Start start(folder);
-        const bool loaded = start.preferences.increment("coins") == 6;
-        _exit(loaded && !start.preferences.flush() ? 0 : 1);
-    };
-    EXPECT_EXIT(playAsItsOwner(), testing::ExitedWithCode(0), "");
-    fs::permissions(folder.path(), fs::perms::owner_all);
+    expectInFoldersOf({0700}, [&] {
+        return refuses([&] { const Simulation game({.data = folder.path()}); },
+                       "Cannot save the game to " + file);
+    });
+    fs::permissions(file, fs::perms{0644});
+    // Without the game's check of the folder.
+    expectInFoldersOf(
+        {0500}, [&] { return refuses([&] { Start{folder}; }, "Cannot save the game to " + file); });
+    EXPECT_EQ(savedCoins(), 5);
 }
 
 TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush) {

@@ -1,11 +1,22 @@
 /// Saves that players already have name their entries with these texts. A key renamed in the code
 /// would read back empty and quietly start them over, so the save here spells every key out.
+#include "autoplayer/Autoplayer.h"
+#include "desktop/Database.h"
+#include "desktop/Files.h"
+#include "desktop/ScratchFolder.h"
+#include "engine/Services.h"
 #include "engine/draw/Inspection.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <fmt/format.h>
+
+#include <functional>
+#include <random>
 
 namespace skillet {
 namespace {
@@ -160,6 +171,221 @@ TEST_F(StoredSaveTest, EveryKindOfProgressComesBackUnderTheKeysThatPlayersHave) 
     EXPECT_TRUE(game->see("Stoves3/Stove4_2")) << "the second upgrade of the ovens";
     EXPECT_FALSE(game->see("Stoves3/Cover4_2/Lid"));
     EXPECT_FALSE(game->see("Tips/TipSpotlight/Message"));
+}
+
+namespace fs = std::filesystem;
+
+/// The save of a player with 5000 coins, and the backup that the start before took, with 4321.
+struct PlayedFolder {
+    std::string save;
+    std::string backup;
+};
+
+PlayedFolder playedTwice() {
+    const ScratchFolder folder;
+    {
+        Simulation first({.data = folder.path(), .saved = storedSave()});
+        first.quit();
+    }
+    {
+        Simulation second({.data = folder.path()});
+        prefs().setInt("coinsCount", 5000);
+        second.quit();
+    }
+    return {readFile(folder / "preferences.db").value(),
+            readFile(folder / "preferences.backup.db").value()};
+}
+
+std::string bigEndian(std::uint32_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+            static_cast<char>(number >> 8), static_cast<char>(number)};
+}
+
+constexpr std::string_view journalMagic = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+constexpr std::uint32_t pageSize = 4096;
+
+/// A rollback journal that SQLite takes as left by a transaction cut short, and plays back into
+/// the database: the database had `pagesBefore` pages, and `records` follow the header.
+std::string hotJournal(std::uint32_t pagesBefore, const std::string& records) {
+    constexpr std::uint32_t sectorSize = 512;
+    std::string header = std::string(journalMagic) + bigEndian(1) + bigEndian(0x5eed) +
+                         bigEndian(pagesBefore) + bigEndian(sectorSize) + bigEndian(pageSize);
+    header.resize(sectorSize, '\0');
+    return header + records;
+}
+
+std::string garbage(std::size_t size) {
+    std::mt19937 random(size);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+/// Its pages are garbage, and it takes the database back to one page.
+std::string hotJournalOfGarbage() {
+    return hotJournal(1, garbage(3 * (pageSize + 8)));
+}
+
+void makeSocket(const std::string& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listening);
+}
+
+class SaveFilesTest : public GameTest {
+protected:
+    /// With the save of `played`, or its backup alone for a test that puts something in its place.
+    void lay(const PlayedFolder& played, bool withTheSave = true) {
+        if (withTheSave) folder.write("preferences.db", played.save);
+        folder.write("preferences.backup.db", played.backup);
+    }
+    std::string coinsOnTheMap() {
+        launch({.data = folder.path()});
+        game->tap("Play");
+        if (!game->runUntilScene("LevelsLayer")) return "no map";
+        game->run(2);
+        return game->textOf("TopBar/Coins/Label");
+    }
+    /// A win of the tenth level, and whether the next start has it.
+    void expectTheNextWinSaved(const std::string& what, const std::string& data) {
+        if (game->canTap("DailyRewardPopup/Close")) game->tap("DailyRewardPopup/Close");
+        game->tap("Land/Bakery");
+        game->run(1);
+        game->tap(fmt::format("Level{}/Button", wonLevels + 1));
+        game->tap("LevelPopup/Start");
+        ASSERT_TRUE(game->runUntilScene("6-Hamburger-Restaurant")) << what;
+        ASSERT_EQ(Autoplayer(*game, Skill::steady()).play().resultName(), "win") << what;
+        game->quit();
+        launch({.data = data});
+        const std::optional<PreferenceValue> state = game->flushed(fmt::format("r6l{}", wonLevels));
+        EXPECT_THAT(state ? std::get_if<int>(&*state) : nullptr, testing::Pointee(testing::Ge(1)))
+            << what;
+    }
+
+    std::optional<ScratchFolder> scratch{std::in_place};
+    const ScratchFolder& folder = *scratch;
+};
+
+TEST_F(SaveFilesTest, WhateverStandsWhereSqliteKeepsItsFilesTheGameStartsAtOnceWithSoundProgress) {
+    const PlayedFolder played = playedTwice();
+    const std::pair<std::string, std::function<void(const std::string&)>> kinds[]{
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+        {"a socket", makeSocket},
+        {"a dangling link",
+         [](const std::string& path) { fs::create_symlink(path + ".gone", path); }},
+        {"garbage", [&](const std::string& path) { replaceFile(path, garbage(10000)); }},
+        {"a hot journal of garbage",
+         [&](const std::string& path) { replaceFile(path, hotJournalOfGarbage()); }},
+    };
+    for (const std::string_view ending : Database::fileEndings) {
+        for (const auto& [kind, make] : kinds) {
+            const std::string what = fmt::format("{} as preferences.db{}", kind, ending);
+            scratch.emplace();
+            lay(played, !ending.empty());
+            make(folder / "preferences.db" + std::string(ending));
+            // SQLite plays a hot journal back, and only that can damage the save from beside it.
+            const bool damaged =
+                ending.empty() || (ending == "-journal" && kind.starts_with("a hot"));
+            {
+                const Deadline noWait(std::chrono::seconds{10});
+                EXPECT_EQ(coinsOnTheMap(), damaged ? "4321" : "5000") << what;
+            }
+            // And what is played from there on is kept.
+            prefs().setInt("coinsCount", 6000);
+            game->quit();
+            EXPECT_EQ(coinsOnTheMap(), "6000") << what;
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, AJournalThatNamesAnotherFileNeitherOpensNorDeletesIt) {
+    const PlayedFolder played = playedTwice();
+    for (const bool isPipe : {false, true}) {
+        scratch.emplace();
+        lay(played);
+        // As a transaction over several databases leaves it, naming the journal that lists them.
+        const std::string other = folder / (isPipe ? "a pipe" : "a file of the player's");
+        if (isPipe) {
+            ASSERT_EQ(mkfifo(other.c_str(), 0600), 0);
+        } else {
+            folder.write("a file of the player's", "precious");
+        }
+        std::uint32_t sum = 0;
+        for (const char letter : other) sum += static_cast<unsigned char>(letter);
+        constexpr std::uint32_t pendingPage = (1u << 30) / pageSize + 1;
+        folder.write("preferences.db-journal", hotJournal(played.save.size() / pageSize, "") +
+                                                   bigEndian(pendingPage) + other +
+                                                   bigEndian(other.size()) + bigEndian(sum) +
+                                                   std::string(journalMagic));
+        {
+            const Deadline noWait(std::chrono::seconds{10});
+            EXPECT_EQ(coinsOnTheMap(), "5000") << other;
+        }
+        EXPECT_TRUE(isPipe ? fs::is_fifo(other) : readFile(other) == "precious") << other;
+    }
+}
+
+TEST_F(SaveFilesTest, ATableThatIsNotTheGamesOwnHasItsRowsCarriedOrGivesWayToTheBackup) {
+    const PlayedFolder played = playedTwice();
+    const auto rebuilt = [](const std::string& table, const std::string& columns = "key, value") {
+        return std::vector<std::string>{
+            "CREATE TABLE rebuilt" + table,
+            fmt::format("INSERT INTO rebuilt SELECT {} FROM entries", columns),
+            "DROP TABLE entries", "ALTER TABLE rebuilt RENAME TO entries"};
+    };
+    struct Case {
+        std::string what;
+        std::vector<std::string> sql;
+        /// Else the backup takes its place.
+        bool isCarried = true;
+    };
+    const Case cases[]{
+        {"a column without a default that must be filled",
+         rebuilt("(key TEXT PRIMARY KEY, value, extra NOT NULL)", "key, value, 0")},
+        {"a check on the coins",
+         rebuilt("(key TEXT PRIMARY KEY, value CHECK(key != 'coinsCount' OR value <= 5000))")},
+        {"no row ids", rebuilt("(key TEXT PRIMARY KEY, value) WITHOUT ROWID")},
+        {"a trigger that refuses every write",
+         {"CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"}},
+        {"a trigger that empties the table",
+         {"CREATE TRIGGER empty AFTER INSERT ON entries BEGIN DELETE FROM entries WHERE key != "
+          "new.key; END"}},
+        {"an index, a view and another table",
+         {"CREATE INDEX byValue ON entries(value)",
+          "CREATE VIEW everything AS SELECT * FROM entries", "CREATE TABLE other(x)"}},
+        {"columns under other names", rebuilt("(name TEXT PRIMARY KEY, data)"), false},
+        {"no table of entries", {"ALTER TABLE entries RENAME TO old"}, false},
+    };
+    for (const Case& foreign : cases) {
+        scratch.emplace();
+        lay(played);
+        {
+            Database save(folder / "preferences.db");
+            for (const std::string& statement : foreign.sql) save.run(statement.c_str());
+        }
+        EXPECT_EQ(coinsOnTheMap(), foreign.isCarried ? "5000" : "4321") << foreign.what;
+        EXPECT_TRUE(fs::exists(folder / "preferences.db.damaged-1")) << foreign.what;
+        expectTheNextWinSaved(foreign.what, folder.path());
+    }
+}
+
+TEST_F(SaveFilesTest, AFolderDeeperThanSqliteTakesKeepsItsProgress) {
+    std::string deep = folder.path();
+    while (deep.size() < 600) deep += "/" + std::string(60, 'd');
+    fs::create_directories(deep);
+    launch({.data = deep, .saved = storedSave()});
+    game->quit();
+    launch({.data = deep});
+    game->tap("Play");
+    ASSERT_TRUE(game->runUntilScene("LevelsLayer"));
+    game->run(2);
+    EXPECT_EQ(game->textOf("TopBar/Coins/Label"), "4321");
+    expectTheNextWinSaved("a deep folder", deep);
+    EXPECT_TRUE(fs::is_regular_file(deep + "/preferences.backup.db"));
 }
 
 } // namespace

@@ -5,13 +5,17 @@
 
 The driver plays on a real data folder. Between frames it counts up a pair of entries and goes to the
 background, which flushes. It is killed while it starts, plays or flushes, some of the time on a full
-disk, and now and then its save is damaged before the next start. Last, it is killed during a level
-that has taken a booster chosen on the map, which must not come back.
+disk, and now and then its save, or a file that SQLite keeps beside it, is damaged before the next
+start. Last, it is killed during a level that has taken a booster chosen on the map, which must not
+come back.
 """
 
 import json
+import os
 import random
+import struct
 import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -62,8 +66,26 @@ def count_and_flush(count):
     return [f"set {PAIR[0]} {count}", f"set {PAIR[1]} {count}", "away 1", "step 2"]
 
 
+def hot_journal_of_garbage():
+    """A rollback journal that SQLite plays back, which takes the save back to one page of garbage."""
+    header = bytes.fromhex("d9d505f920a163d7") + struct.pack(">IIIII", 3, random.getrandbits(32), 1, 512, PAGE_BYTES)
+    return header.ljust(512, b"\0") + random.randbytes(3 * (PAGE_BYTES + 8))
+
+
 def damage(folder):
     save = folder / "preferences.db"
+    # A log that holds saves is left alone: without it, the game could not know of them.
+    free = [ending for ending in ("-journal", "-wal", "-shm") if ending != "-wal" or not Path(f"{save}-wal").exists()]
+    if random.random() < 0.5 or not save.is_file():  # a start killed as it put the backup in place
+        beside = Path(f"{save}{random.choice(free)}")
+        if beside.is_dir():
+            shutil.rmtree(beside)
+        elif beside.exists():
+            beside.unlink()
+        random.choice([
+            lambda: os.mkfifo(beside), lambda: beside.mkdir(exist_ok=True),
+            lambda: beside.write_bytes(hot_journal_of_garbage())])()
+        return
     sound = save.read_bytes()
     save.write_bytes(random.choice([
         b"", random.randbytes(len(sound)), sound[:len(sound) // 2],
