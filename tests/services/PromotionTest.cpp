@@ -315,7 +315,10 @@ TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverK
               .row = std::string(8, '\xff')}),
          "", shownGreen},
         // Damage that libpng would make do with, in what changes the pixels and around them.
-        {"a text chunk claiming 240 MiB", claimingText(), "chunk data is too large"},
+        // libpng gave a chunk longer than its limit the memory that it claimed, and read it.
+        {"a text chunk claiming 240 MiB", claimingText(), "bytes: zTXt: chunk data is too large"},
+        {"a text chunk of 1.5 MiB", greenPng(chunk("tEXt", "a\0" + std::string(3 << 19, 'b'))),
+         "tEXt: chunk data is too large"},
         {"a damaged text chunk", withBadChecksum(greenPng(chunk("tEXt", "a\0b")), "tEXt"),
          "tEXt: CRC error"},
         {"a damaged palette transparency",
