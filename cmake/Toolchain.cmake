@@ -6,6 +6,13 @@ if(SKILLETMOOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+# The fuzz targets add the fuzzer's own driver when they link. The stable sort of g++ 12's library
+# calls a function that the library itself deprecates, which clang reports.
+if(SKILLETMOOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -Wno-deprecated-declarations)
+    add_link_options(-fsanitize=address,undefined)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -9,8 +9,11 @@
 #include "services/promotion/PlistReader.h"
 #include "support/OnlineTest.h"
 #include "support/PictureFiles.h"
+#include "support/Warnings.h"
 
-#include <mutex>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace skillet {
 namespace {
@@ -38,27 +41,14 @@ TEST(PlistReaderTest, KeepsTheOrderOfFirstMentionAndRejectsMalformedLists) {
     }
 }
 
-/// The lines that the game logs as warnings, from any thread.
-class Warnings : public LogSink {
-public:
-    Warnings() { Log::setSink(this); }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-    ~Warnings() override { Log::setSink(nullptr); }
-
-    void write(LogLevel level, std::string_view line) override {
-        const std::lock_guard lock(mutex_);
-        if (level == LogLevel::Warning) lines_.emplace_back(line);
-    }
-    std::vector<std::string> lines() const {
-        const std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
+/// What the process holds in memory now.
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 class PromotionTest : public OnlineTest {
 protected:
@@ -258,6 +248,39 @@ std::string fourPlanesOfTheLongestSide() {
     return "\xff\xd8" + aroundFrame(frame(progressiveFrame, 4096, 4096, 4));
 }
 
+const std::string greenSample{0, '\xa0', 0};
+const std::string redSample{'\xff', 0, 0};
+constexpr std::uint32_t shownGreen = 0xff00a000;
+
+std::string repeated(const std::string& piece, int times) {
+    std::string whole;
+    for (int time = 0; time < times; ++time) whole += piece;
+    return whole;
+}
+
+/// Green from its colours, with these chunks before the pixels.
+std::string greenPng(const std::string& before = "") {
+    return png({.row = repeated(greenSample, 64), .before = before});
+}
+
+/// Of this palette, all pixels of the entry `index`.
+std::string palettePng(const std::string& palette, char index, const std::string& before = "") {
+    return png(
+        {.colourType = 3, .palette = palette, .row = std::string(64, index), .before = before});
+}
+
+/// Compressed text ahead of the picture, each chunk of which inflates to just under 1 MiB.
+std::string inflatingText(bool international, int chunks) {
+    return greenPng(repeated(compressedText(international, std::string(1000000, 'a')), chunks));
+}
+
+/// A text chunk whose length claims 240 MiB, in a file of a few hundred bytes.
+std::string claimingText() {
+    std::string text = chunk("zTXt", "Comment");
+    text.replace(0, 4, std::string("\x0f\0\0\x09", 4));
+    return greenPng(text);
+}
+
 } // namespace hostile
 
 TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverKept) {
@@ -280,6 +303,40 @@ TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverK
         {"four planes of 4096", fourPlanesOfTheLongestSide(), "more than 64 MiB"},
         {"in passes", interlacedPng(300, 200, {0, 0, 255, 255}), "", 0xff0000ff},
         {"a PNG too wide", interlacedPng(4097, 1, {0, 0, 255, 255}), "exceeds user limit"},
+        // Chunks that do not change what is drawn are not read, only checked.
+        {"990 zTXt of 1 MiB", inflatingText(false, 990), "", shownGreen},
+        {"300 iTXt of 1 MiB", inflatingText(true, 300), "", shownGreen},
+        {"a colour profile that is not one", greenPng(chunk("iCCP", std::string("p\0\0junk", 7))),
+         "", shownGreen},
+        {"a palette with transparency",
+         palettePng(greenSample + redSample, 0, chunk("tRNS", "\xff\0")), "", shownGreen},
+        {"a palette of two, a bit to a pixel",
+         png({.depth = 1,
+              .colourType = 3,
+              .palette = redSample + greenSample,
+              .row = std::string(8, '\xff')}),
+         "", shownGreen},
+        // Damage that libpng would make do with, in what changes the pixels and around them.
+        // libpng gave a chunk longer than its limit the memory that it claimed, and read it.
+        {"a text chunk claiming 240 MiB", claimingText(), "bytes: zTXt: chunk data is too large"},
+        {"a text chunk of 1.5 MiB", greenPng(chunk("tEXt", "a\0" + std::string(3 << 19, 'b'))),
+         "tEXt: chunk data is too large"},
+        {"a damaged text chunk", withBadChecksum(greenPng(chunk("tEXt", "a\0b")), "tEXt"),
+         "tEXt: CRC error"},
+        {"a damaged palette transparency",
+         withBadChecksum(palettePng(greenSample, 0, chunk("tRNS", std::string(1, '\0'))), "tRNS"),
+         "tRNS: CRC error"},
+        {"a damaged colour key",
+         withBadChecksum(greenPng(chunk("tRNS", std::string{0, 0, 0, '\xa0', 0, 0})), "tRNS"),
+         "tRNS: CRC error"},
+        {"transparency past the palette",
+         palettePng(greenSample, 0, chunk("tRNS", std::string(2, '\0'))), "tRNS: invalid"},
+        {"indices past the palette", palettePng(greenSample, 1), "index is past the palette"},
+        {"a damaged end chunk", withBadChecksum(greenPng(), "IEND"), "IEND: CRC error"},
+        {"garbage after the pixels",
+         png({.row = repeated(greenSample, 64), .after = std::string(16, '\xee')}), "out of range"},
+        {"no end chunk", png({.row = repeated(greenSample, 64), .after = ""}),
+         "the file ends early"},
     };
     options.drawsEveryFrame = true;
     launch(options);
@@ -290,13 +347,20 @@ TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverK
         const std::size_t warned = warnings.lines().size();
         nextRun();
         const auto start = std::chrono::steady_clock::now();
+        const long before = residentBytes();
+        long most = before;
         const bool judged = waitFor(
-            [&] { return CustomeAdDownloader::hasImage() || warnings.lines().size() > warned; },
+            [&] {
+                most = std::max(most, residentBytes());
+                return CustomeAdDownloader::hasImage() || warnings.lines().size() > warned;
+            },
             std::chrono::seconds(10));
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Without a limit on the scans, the 40,000 of them kept the decoder busy for over a minute.
         EXPECT_LT(seconds, 5) << test.what;
+        // The 990 zTXt chunks took 945 MiB when their text was kept.
+        EXPECT_LT(most - before, 128L << 20) << test.what;
         if (!judged) {
             ADD_FAILURE() << test.what << " is neither shown nor refused";
             continue;

@@ -5,6 +5,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace skillet::pictures {
 namespace {
@@ -17,6 +18,11 @@ constexpr std::uint8_t startOfScan = 0xda;
 constexpr std::uint8_t progressiveFrame = 0xc2;
 constexpr int blockSide = 8;
 constexpr int longestEndOfBands = 32767;
+
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16 & 0xff),
+            static_cast<char>(value >> 8 & 0xff), static_cast<char>(value & 0xff)};
+}
 
 std::string marker(std::uint8_t which) {
     return {'\xff', static_cast<char>(which)};
@@ -140,6 +146,49 @@ std::string jpeg(const JpegOptions& options) {
     jpeg_destroy_compress(&jpeg);
     std::string file(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
+    return file;
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    std::string bytes = bigEndian(static_cast<std::uint32_t>(data.size())) + type + data;
+    const auto* typed = reinterpret_cast<const Bytef*>(bytes.data() + 4);
+    return bytes + bigEndian(crc32(0, typed, static_cast<uInt>(bytes.size() - 4)));
+}
+
+std::string compressedText(bool international, const std::string& text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
+    packed.resize(size);
+    // The keyword, then for iTXt a flag, the method, an empty language and an empty translation.
+    const std::string keyword("Comment\0", 8);
+    if (international) return chunk("iTXt", keyword + std::string{1, 0, 0, 0} + packed);
+    return chunk("zTXt", keyword + std::string(1, '\0') + packed);
+}
+
+std::string png(const PngOptions& options) {
+    const std::string header = bigEndian(options.width) + bigEndian(options.height) +
+                               std::string{static_cast<char>(options.depth),
+                                           static_cast<char>(options.colourType), 0, 0, 0};
+    std::string rows;
+    for (int y = 0; y < options.height; ++y) rows += '\0' + options.row;
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()));
+    packed.resize(size);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) +
+           (options.palette.empty() ? "" : chunk("PLTE", options.palette)) + options.before +
+           chunk("IDAT", packed) + options.after.value_or(chunk("IEND", ""));
+}
+
+std::string withBadChecksum(std::string file, const std::string& type) {
+    const std::size_t at = file.find(type);
+    std::size_t length = 0;
+    for (std::size_t byte = at - 4; byte < at; ++byte)
+        length = length << 8 | std::uint8_t(file[byte]);
+    file[at + 4 + length] ^= 1;
     return file;
 }
 

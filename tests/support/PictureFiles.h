@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace skillet::pictures {
@@ -25,6 +26,31 @@ struct JpegOptions {
 std::string jpeg(const JpegOptions& options);
 /// All of one colour, in seven passes over the image.
 std::string interlacedPng(int width, int height, Colour rgba);
+
+/// A chunk with its length and checksum.
+std::string chunk(const std::string& type, const std::string& data);
+/// Text compressed as a zTXt chunk, or as an iTXt one, holds it.
+std::string compressedText(bool international, const std::string& text);
+
+struct PngOptions {
+    int width = 64;
+    int height = 48;
+    int depth = 8;
+    /// 2 for red, green and blue, 3 for a palette of `palette`.
+    int colourType = 2;
+    std::string palette;
+    /// Each row's pixels, the same for every row: bytes of colour or indices.
+    std::string row;
+    /// The chunks between the header and the pixels, such as text and transparency.
+    std::string before;
+    /// What comes after the pixels, instead of the end chunk.
+    std::optional<std::string> after;
+};
+
+/// Not interlaced.
+std::string png(const PngOptions& options);
+/// The chunk of that type with its checksum made wrong.
+std::string withBadChecksum(std::string file, const std::string& type);
 
 /// A marker with its length and what follows it.
 std::string segment(std::uint8_t marker, const std::string& payload);

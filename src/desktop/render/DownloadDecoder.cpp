@@ -7,7 +7,9 @@
 
 #include <array>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -32,7 +34,10 @@ constexpr int mostJpegScans = 256;
 /// What the decoder may hold at once. A progressive image keeps all of its coefficients: 48 MiB
 /// for one of the longest side in the usual colours, twice that with full-size colour planes.
 constexpr long mostJpegMemory = 64L << 20;
-/// For the text, colour profiles and the like before the pixels.
+/// What libpng may hold at once for one picture: its rows, the inflater and the palette. The
+/// picture's own pixels are held outside it.
+constexpr std::size_t mostPngMemory = 4 << 20;
+/// No chunk that the decoder reads comes near this, and libpng reads no larger ones.
 constexpr png_alloc_size_t mostPngChunk = 1 << 20;
 
 /// The natural size made to fit, never enlarged. A side of `largest` that is not positive sets no
@@ -108,76 +113,171 @@ using Refusal = std::string;
 
 struct PngInput {
     std::string_view bytes;
+    const std::stop_token& abandon;
     std::size_t at = 0;
+    /// What libpng holds now.
+    std::size_t held = 0;
+    /// Once set, libpng's errors and warnings leave the reading.
+    bool reading = false;
     Refusal why;
-    /// The first, which often says what the error after it means.
-    std::string warning;
 };
 
+PngInput& inputOf(png_structp png) {
+    return *static_cast<PngInput*>(png_get_error_ptr(png));
+}
+
+void refuse(PngInput& input, std::string why) {
+    if (input.why.empty()) input.why = std::move(why);
+}
+
+[[noreturn]] void failPng(png_structp png, png_const_charp message) {
+    refuse(inputOf(png), message);
+    png_longjmp(png, 1);
+}
+
+/// libpng warns of damage that it makes do with, such as a checksum that is wrong or data after
+/// the pixels. It reads only the chunks that change what is drawn, so any warning refuses.
+void warnPng(png_structp png, png_const_charp message) {
+    PngInput& input = inputOf(png);
+    refuse(input, message);
+    if (input.reading) png_longjmp(png, 1);
+}
+
+/// Quitting is looked at here too, as libpng reads a chunk that it skips or inflates in pieces.
 void readPng(png_structp png, png_bytep into, std::size_t length) {
-    auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    PngInput& input = inputOf(png);
+    if (input.abandon.stop_requested()) png_error(png, "abandoned");
     if (length > input.bytes.size() - input.at) png_error(png, "the file ends early");
     std::memcpy(into, input.bytes.data() + input.at, length);
     input.at += length;
 }
 
-[[noreturn]] void failPng(png_structp png, png_const_charp message) {
-    if (auto* input = static_cast<PngInput*>(png_get_io_ptr(png)); input && input->why.empty()) {
-        input->why =
-            input->warning.empty() ? message : fmt::format("{}: {}", message, input->warning);
+/// Each block starts with its size, so that what libpng holds can be counted. An allocation that
+/// fails makes libpng give up, or warn, which gives up as well.
+png_voidp allocatePng(png_structp png, png_alloc_size_t size) {
+    auto& input = *static_cast<PngInput*>(png_get_mem_ptr(png));
+    if (input.abandon.stop_requested()) {
+        refuse(input, "abandoned");
+        return nullptr;
     }
-    png_longjmp(png, 1);
+    if (size > mostPngMemory - input.held) {
+        refuse(input, fmt::format("it needs more than {} MiB", mostPngMemory >> 20));
+        return nullptr;
+    }
+    auto* block = static_cast<std::max_align_t*>(std::malloc(sizeof(std::max_align_t) + size));
+    if (!block) return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    input.held += size;
+    return block + 1;
 }
 
-void notePng(png_structp png, png_const_charp message) {
-    if (auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
-        input && input->warning.empty()) {
-        input->warning = message;
+void freePng(png_structp png, png_voidp pointer) {
+    if (!pointer) return;
+    auto& input = *static_cast<PngInput*>(png_get_mem_ptr(png));
+    auto* block = static_cast<std::max_align_t*>(pointer) - 1;
+    png_alloc_size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    input.held -= size;
+    std::free(block);
+}
+
+/// What the reading of a PNG fills, which lives outside the function that reads.
+struct PngBuffers {
+    /// One row, or every row of an image that comes in passes: colours, or a palette's indices.
+    std::vector<std::uint8_t> pixels;
+    /// The palette's colours with their opacity. A pixel whose index is past them refuses the
+    /// picture, which libpng would show black.
+    std::vector<std::array<std::uint8_t, channels>> palette;
+    /// A row of indices in colours.
+    std::vector<std::uint8_t> coloured;
+};
+
+void readPalette(png_structp png, png_infop info, PngBuffers& buffers) {
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    png_bytep opacities = nullptr;
+    int given = 0;
+    png_get_tRNS(png, info, &opacities, &given, nullptr);
+    for (int index = 0; index < count; ++index) {
+        const png_color colour = colours[index];
+        const std::uint8_t alpha = index < given ? opacities[index] : fullChannel;
+        buffers.palette.push_back({colour.red, colour.green, colour.blue, alpha});
     }
+}
+
+const std::uint8_t* colourIndices(png_structp png, const std::uint8_t* indices,
+                                  PngBuffers& buffers) {
+    std::uint8_t* to = buffers.coloured.data();
+    for (std::size_t x = 0; x < buffers.coloured.size() / channels; ++x, to += channels) {
+        if (indices[x] >= buffers.palette.size())
+            png_error(png, "a pixel's index is past the palette");
+        std::memcpy(to, buffers.palette[indices[x]].data(), channels);
+    }
+    return buffers.coloured.data();
 }
 
 /// The rows as they come, or, for an image that comes in passes over the whole of it, all of them
 /// once the last pass is in.
 bool readPngRows(png_structp png, png_infop info, PngInput& input, Vec2 largest,
-                 const std::stop_token& abandon, std::optional<Shrinker>& shrinker,
-                 std::vector<std::uint8_t>& pixels) {
+                 std::optional<Shrinker>& shrinker, PngBuffers& buffers) {
     if (setjmp(png_jmpbuf(png))) return false;
+    input.reading = true;
     png_set_read_fn(png, &input, readPng);
     png_set_user_limits(png, longestSide, longestSide);
     png_set_chunk_malloc_max(png, mostPngChunk);
+    png_set_chunk_cache_max(png, 1);
+    // Text, times, colour profiles and unknown chunks go unread: only their checksums are checked.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // Damage in any chunk refuses, as does damage that libpng would otherwise make do with.
+    png_set_crc_action(png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
+    png_set_benign_errors(png, 0);
     png_read_info(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+    if (indexed) {
+        readPalette(png, info, buffers);
+        png_set_packing(png);
+    } else {
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    }
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const PixelSize natural(png_get_image_width(png, info), png_get_image_height(png, info));
-    const std::size_t rowBytes = std::size_t(natural.x) * channels;
+    const std::size_t rowBytes = std::size_t(natural.x) * (indexed ? 1 : channels);
     if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row layout");
     const int heldRows = passes > 1 ? natural.y : 1;
-    pixels.resize(rowBytes * heldRows);
+    buffers.pixels.resize(rowBytes * heldRows);
+    if (indexed) buffers.coloured.resize(std::size_t(natural.x) * channels);
     shrinker.emplace(natural, fitted(natural, largest));
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < natural.y; ++y) {
-            if (abandon.stop_requested()) png_error(png, "abandoned");
-            png_bytep row = pixels.data() + rowBytes * (y % heldRows);
+            if (input.abandon.stop_requested()) png_error(png, "abandoned");
+            png_bytep row = buffers.pixels.data() + rowBytes * (y % heldRows);
             png_read_row(png, row, nullptr);
-            if (pass + 1 == passes) shrinker->add(row);
+            if (pass + 1 == passes) shrinker->add(indexed ? colourIndices(png, row, buffers) : row);
         }
     }
+    // What follows the pixels: the end of their data, and the end chunk.
+    png_read_end(png, info);
     return true;
 }
 
 std::optional<Bitmap> streamPng(std::string_view bytes, Vec2 largest,
                                 const std::stop_token& abandon, Refusal& why) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, notePng);
-    if (!png) return std::nullopt;
+    PngInput input{bytes, abandon};
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &input, failPng, warnPng,
+                                               &input, allocatePng, freePng);
+    if (!png) {
+        why = std::move(input.why);
+        return std::nullopt;
+    }
     png_infop info = png_create_info_struct(png);
-    PngInput input{bytes};
     std::optional<Shrinker> shrinker;
-    std::vector<std::uint8_t> pixels;
-    const bool read = info && readPngRows(png, info, input, largest, abandon, shrinker, pixels);
+    PngBuffers buffers;
+    const bool read = info && readPngRows(png, info, input, largest, shrinker, buffers);
     png_destroy_read_struct(&png, &info, nullptr);
     why = std::move(input.why);
     return read ? shrinker->result() : std::nullopt;

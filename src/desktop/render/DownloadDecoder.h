@@ -2,7 +2,8 @@
 /// read a row at a time and shrunk as it comes, so that even a large one never exists in full. The
 /// libraries that read the files judge them: a picture over 4096 pixels on a side, one that needs
 /// too much memory or too many passes, and one that is damaged or cut short are refused, and the
-/// log says why.
+/// log says why. Of a PNG only the chunks that change what is drawn are read; the others are
+/// skipped, their checksums checked.
 #pragma once
 
 #include "desktop/render/Bitmap.h"
@@ -19,7 +20,8 @@ struct DecodedBitmap : DecodedPixels {
 };
 
 /// See `Display::decode`, for which this is the work that a worker does. Once `abandon` is asked,
-/// the decoding stops within a row or two and comes to nothing.
+/// the decoding stops at the next piece that it reads, or within a row or two, and comes to
+/// nothing.
 std::shared_ptr<const PictureSource> decodeDownload(std::string_view bytes, Vec2 largest,
                                                     const std::stop_token& abandon = {});
 
