@@ -4,6 +4,7 @@
 
 #include "platform/DateTime.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,10 +54,17 @@ public:
     /// Null when there is no such entry.
     const PreferenceValue* find(std::string_view key) const;
     void set(std::string_view key, PreferenceValue value);
+    /// The entry reads as missing from now on, and is gone from the disk after the next flush.
+    void erase(std::string_view key);
     void deleteAll();
 
     /// After a failure the changes are kept for the next flush.
     bool flush();
+
+    /// Told of every key that any store reads or writes, until it is replaced by another or by
+    /// none. For tests that follow which entries the game touches; it changes nothing.
+    using KeyWatcher = std::function<void(std::string_view key)>;
+    static void watchKeys(KeyWatcher watcher);
 
 private:
     struct Entries;
