@@ -225,9 +225,11 @@ Table makeTable() {
     static constexpr Rule keys = count(0, GameData::totalLevels);
     table.add(std::string(Keys::Keys), keys);
     static constexpr Rule globalLevel = count(0, lastGlobalLevel);
-    for (const Keys::Key key :
-         {Keys::HighestLevelUnlocked, Keys::LastWonLevel, Keys::MissingMedalLevel})
+    for (const Keys::Key key : {Keys::LastWonLevel, Keys::MissingMedalLevel})
         table.add(std::string(key), globalLevel);
+    // One past the last level once that is won.
+    static constexpr Rule unlockedLevel = count(0, GameData::totalLevels);
+    table.add(std::string(Keys::HighestLevelUnlocked), unlockedLevel);
     table.add(std::string(Keys::latestUnlockedRestaurant), restaurant);
     for (int position = 0; position < GameData::restaurantPositions; ++position) {
         const int number = GameData::restaurantUnlockOrder.at(position);
