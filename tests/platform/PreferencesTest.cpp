@@ -52,5 +52,31 @@ TEST(Preferences, AWipeOutlastsAFailedFlush) {
     EXPECT_EQ(storage.saves, (RecordingStorage::Saves{{{{"coins", 5}}, true}}));
 }
 
+// The store cannot take one entry away alone, so the flush writes the others over a cleared save.
+TEST(Preferences, AnErasedEntryIsGoneAfterTheNextFlush) {
+    RecordingStorage storage;
+    Preferences preferences(storage);
+    preferences.erase("name");
+    preferences.erase("nothing");
+    EXPECT_EQ(preferences.find("name"), nullptr);
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_EQ(storage.saves, (RecordingStorage::Saves{{{{"coins", 5}}, true}}));
+}
+
+TEST(Preferences, TellsTheWatcherOfEveryKeyReadOrWritten) {
+    RecordingStorage storage;
+    Preferences preferences(storage);
+    std::vector<std::string> keys;
+    Preferences::watchKeys([&](std::string_view key) { keys.emplace_back(key); });
+    preferences.getInt("coins");
+    preferences.isSet("flag");
+    preferences.increment("count");
+    preferences.erase("name");
+    Preferences::watchKeys(nullptr);
+    preferences.getInt("unseen");
+    EXPECT_EQ(keys, (std::vector<std::string>{"coins", "flag", "count", "count", "name"}));
+}
+
 } // namespace
 } // namespace skillet
