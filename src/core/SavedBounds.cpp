@@ -412,7 +412,9 @@ void boundCount(Preferences& save, std::string_view key, const Rule& rule,
     const double within = std::clamp(*number, rule.least, rule.most);
     int bounded = static_cast<int>(within);
     if (rule.alsoNone && *number < rule.least) bounded = *rule.alsoNone;
-    if (!rule.oneOf.empty() && !isAllowed(rule, bounded)) bounded = static_cast<int>(rule.fallback);
+    // One that is not in the list stands for none of them, not for the one nearest.
+    const bool isListed = std::ranges::any_of(rule.oneOf, [&](int one) { return one == *number; });
+    if (!rule.oneOf.empty() && !isListed) bounded = static_cast<int>(rule.fallback);
     if (std::get_if<int>(&held) && *std::get_if<int>(&held) == bounded) return;
     replace(save, key, held, bounded);
 }

@@ -126,10 +126,10 @@ TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
          {{"coinsCount", "0x103"}, {"diamondsCount", 2.5f}, {"AutoServe", "many"}},
          {{"TopBar/Coins/Label", "0"}, {"TopBar/Gems/Label", "0"}},
          {{"coinsCount", 0}, {"diamondsCount", 0}, {"AutoServe", 0}}},
-        {"keys past the last level",
-         {{"Keys", 999}},
+        {"keys past the last level and a restaurant that is none",
+         {{"Keys", 999}, {"latestUnlockedRestaurant", 99}},
          {{"TopBar/Keys/Label", "230/"}},
-         {{"Keys", 230}}},
+         {{"Keys", 230}, {"latestUnlockedRestaurant", 6}}},
         // The streak goes on today, from the seventh day to the first.
         {"a calendar past its seventh day",
          {{"DailyRewardCounter", 8}, {"DateForNextReward", "2026-03-02 08:00:00"}},
