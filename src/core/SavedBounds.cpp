@@ -130,7 +130,10 @@ constexpr std::array<Keys::Key, 15> neededKeys{
 
 struct Table {
     std::vector<SavedBounds::Entry> entries;
-    std::unordered_map<std::string, const Rule*> byKey;
+    struct Hash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_map<std::string, const Rule*, Hash, std::equal_to<>> byKey;
 
     void add(std::string key, const Rule& rule) {
         if (key.empty()) return;
@@ -527,7 +530,7 @@ std::optional<double> SavedBounds::numberIn(std::string_view text) {
 }
 
 const SavedBounds::Rule* SavedBounds::ruleFor(std::string_view key) {
-    const auto found = table().byKey.find(std::string(key));
+    const auto found = table().byKey.find(key);
     return found == table().byKey.end() ? nullptr : found->second;
 }
 
