@@ -283,7 +283,8 @@ Table makeTable() {
     table.add(std::string(Keys::ActiveStoveID), stove);
     static constexpr Rule recent = text(isRecentCustomers);
     table.add(std::string(Keys::LastCustomers), recent);
-    table.addNumbered(Keys::soundCounter, 0, GameData::restaurantPositions - 1, anyCount);
+    static constexpr Rule musicStarts = count(0, GameData::startsPerMusicCycle - 1);
+    table.addNumbered(Keys::soundCounter, 0, GameData::restaurantPositions - 1, musicStarts);
     table.add("video", once);
     // Nothing writes the capacities, so play leaves what a missing one reads.
     static constexpr Rule plates = count(1, 1, 1);
@@ -353,11 +354,12 @@ Table makeTable() {
     static constexpr Rule challengeEnd = date(Latest::ChallengeDay);
     table.add(std::string(Keys::C_CurrrentEndDate), challengeEnd);
 
-    // Settings and the cross-promotion, whose rotation starts again past the end of the list.
+    // Settings and the cross-promotion. The list holds a hundred at most, and its rotation starts
+    // again past the end of the list.
     table.addAll(std::array{Keys::MusicLevel, Keys::SoundLevel}, volume);
-    static constexpr Rule promotionSlot = count(1, most, 1);
-    table.add(std::string(Keys::CurrentCustomAd), promotionSlot);
     constexpr int mostPromotions = 100;
+    static constexpr Rule promotionSlot = count(1, mostPromotions + 1, 1);
+    table.add(std::string(Keys::CurrentCustomAd), promotionSlot);
     table.addNumbered(Keys::adVersion, 0, mostPromotions, version);
     return table;
 }

@@ -139,6 +139,11 @@ TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
          {{"DailyRewardCounter", 2147483647}, {"DateForNextReward", "2026-03-02 08:00:00"}},
          {},
          {{"DailyRewardCounter", 1}}},
+        // The next start of a level and the next promotion count one on from these.
+        {"counters at the end of the numbers",
+         {{"soundCounter0", 2147483647}, {"CurrentCustomAd", 2147483647}},
+         {},
+         {{"soundCounter0", 8}, {"CurrentCustomAd", 101}}},
         {"volumes out of reach",
          {{"musicset", 1}, {"MusicLevel", 1e9f}, {"SoundLevel", -1}},
          {{"Music/Amount", "100"}, {"Sound/Amount", "0"}},
