@@ -577,11 +577,17 @@ void SavedBounds::apply(Preferences& save, DateTime now) {
         order, [](const Entry* entry) { return entry->rule->kind != Kind::Date; });
     for (const Entry* entry : order) bound(save, *entry, now);
 
-    // A player who has won a level has been through the first one, however the flag was lost;
-    // else the first level's preparation would lock every level again.
-    if (!save.isSet(Keys::DirectedGamePlay) && holdsProgress(save)) {
+    // A player who has won a level or a key has been through the first one, and the levels were
+    // locked for a new game once, however the entries that say so were lost; else Play would
+    // prepare the first level and the level list lock them all again.
+    if (!holdsProgress(save)) return;
+    if (!save.isSet(Keys::DirectedGamePlay)) {
         Log::error("The save holds progress but not that the first level was played; it does now");
         save.setFlag(Keys::DirectedGamePlay);
+    }
+    if (save.getInt(Keys::RestLevelsInitiallyLocked) != 1) {
+        Log::error("The save holds progress but not that the levels were locked once; it does now");
+        save.setInt(Keys::RestLevelsInitiallyLocked, 1);
     }
 }
 

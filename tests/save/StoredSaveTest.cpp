@@ -234,25 +234,39 @@ TEST_F(StoredSaveTest, EveryKindOfProgressComesBackUnderTheKeysThatPlayersHave) 
     EXPECT_FALSE(game->see("Tips/TipSpotlight/Message"));
 }
 
-// Else Play would take the player for a new one and lock every level for the first lesson.
+// Else Play would take the player for a new one and lock every level for the first lesson, or the
+// level list would lock them all as it does once for a new game.
 TEST_F(StoredSaveTest, ASaveWithProgressIsNeverTakenForANewGame) {
-    const std::optional<PreferenceValue> flags[]{1, "TRUE", "false", std::nullopt};
-    for (const auto& flag : flags) {
+    using Flag = std::optional<PreferenceValue>;
+    const std::pair<Flag, Flag> cases[]{
+        {1, 1},          {"TRUE", 1}, {"false", 1},           {std::nullopt, 1},
+        {"true", "0x1"}, {"true", 0}, {"true", std::nullopt},
+    };
+    for (const auto& [played, locked] : cases) {
+        const std::string what =
+            testing::PrintToString(played) + " and " + testing::PrintToString(locked);
         PreferenceEntries saved = storedSave();
-        std::erase_if(saved, [](const auto& entry) { return entry.first == "DirectedGamePlay"; });
-        if (flag) saved.emplace_back("DirectedGamePlay", *flag);
+        std::erase_if(saved, [](const auto& entry) {
+            return entry.first == "DirectedGamePlay" || entry.first == "RestLevelsInitiallyLocked";
+        });
+        if (played) saved.emplace_back("DirectedGamePlay", *played);
+        if (locked) saved.emplace_back("RestLevelsInitiallyLocked", *locked);
         launch({.now = DateTime::of(2026, 3, 2, 10), .saved = saved});
         game->tap("Play");
-        ASSERT_TRUE(game->runUntilScene("LevelsLayer")) << testing::PrintToString(flag);
+        ASSERT_TRUE(game->runUntilScene("LevelsLayer")) << what;
         game->run(2);
-        EXPECT_EQ(game->textOf("TopBar/Keys/Label"), "6/15");
+        EXPECT_EQ(game->textOf("TopBar/Keys/Label"), "6/15") << what;
+        game->tap("Land/Bakery");
+        game->run(1);
+        EXPECT_TRUE(game->see(fmt::format("Level{}/Button/Face/Open", wonLevels + 1))) << what;
         game->quit();
         for (int level = 0; level <= wonLevels; ++level) {
             EXPECT_EQ(game->flushed(fmt::format("r6l{}", level)),
                       PreferenceValue(level < wonLevels ? 1 + level % 3 : 0))
-                << testing::PrintToString(flag) << ": level " << level;
+                << what << ": level " << level;
         }
-        EXPECT_EQ(game->flushed("DirectedGamePlay"), PreferenceValue("true"));
+        EXPECT_EQ(game->flushed("DirectedGamePlay"), PreferenceValue("true")) << what;
+        EXPECT_EQ(game->flushed("RestLevelsInitiallyLocked"), PreferenceValue(1)) << what;
     }
 }
 

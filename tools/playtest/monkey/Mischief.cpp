@@ -152,6 +152,14 @@ bool isTiedToOthers(std::string_view key) {
            key == Keys::latestUnlockedRestaurant || key.starts_with(Keys::KitchenUpgrade);
 }
 
+/// The entries that the start leaves as they are, unlike a visit counted or a day begun.
+bool isSteadyAtTheStart(std::string_view key) {
+    using Keys = SharedPreferences;
+    const auto boosters = Keys::BoosterCount;
+    return isTiedToOthers(key) || key.starts_with("AC_") || key == Keys::coinsCount ||
+           key == Keys::diamondsCount || std::ranges::find(boosters, key) != boosters.end();
+}
+
 /// Between two launches, a few entries are rewritten as another program, a damaged disk or a
 /// player with an editor might. Numbers in the save are also written as texts and reals.
 void meddle(Session& session) {
@@ -169,7 +177,7 @@ void meddle(Session& session) {
             const bool asText = session.oneIn(2) || std::abs(*number) > (1 << 24);
             edits.emplace_back(entry.key, asText ? PreferenceValue(fmt::format(" {} ", *number))
                                                  : PreferenceValue(static_cast<float>(*number)));
-            retyped.push_back(entry.key);
+            if (isSteadyAtTheStart(entry.key)) retyped.push_back(entry.key);
         } else if (!isTiedToOthers(entry.key)) {
             edits.emplace_back(entry.key, outOfBounds(session, *entry.rule));
         }
