@@ -31,6 +31,8 @@ std::unique_ptr<Application> launchGame(const Platform& platform, Content& conte
                                         std::uint64_t seed, const ComponentRegistry& components) {
     auto application = std::make_unique<Application>(platform, content, components, seed);
     SavedBounds::apply(prefs(), Time::wallClock());
+    // Written back at once, so that what the save could not hold is gone before the first scene.
+    prefs().flush();
     return application;
 }
 

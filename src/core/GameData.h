@@ -50,6 +50,8 @@ public:
     static constexpr int maxLives = 5;
     /// A spent life comes back after this many seconds.
     static constexpr float secondsPerLife = 1800;
+    /// The level music of a kitchen goes round its tracks over this many level starts.
+    static constexpr int startsPerMusicCycle = 9;
 
     /// In the order of `Booster`.
     static constexpr std::array<int, boosterKinds> GemsRequiredToBuyBoosters{120, 90,  150, 90, 90,

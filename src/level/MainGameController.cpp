@@ -30,7 +30,6 @@ constexpr float secondsBeforeClockLesson = 2;
 constexpr int clockLessonStep = 7;
 constexpr Keys::Key clockLessonShown = "tt";
 /// Of each cycle of starts in a restaurant, the first few play its first track.
-constexpr int startsPerMusicCycle = 9;
 constexpr int startsWithFirstTrack = 5;
 
 /// More than the history of recent models remembers, and each with a one-digit number.
@@ -209,7 +208,7 @@ void MainGameController::StartGame() const {
     const std::string key = Keys::indexed(Keys::soundCounter, resIndex);
     const int starts = prefs().getInt(key);
     AudioController::playMusic(starts < startsWithFirstTrack ? SN1 : SN2);
-    prefs().setInt(key, (starts + 1) % startsPerMusicCycle);
+    prefs().setInt(key, (starts + 1) % GameData::startsPerMusicCycle);
 }
 
 Routine MainGameController::timetUT() {

@@ -59,9 +59,8 @@ void ResetAllBoosters() {
 /// Counts this level as finished, and returns the count.
 int SetGameOverCounter() {
     constexpr int countAtFirst = 4;
-    const int count = prefs().getInt(Keys::GameOverCounter, countAtFirst) + 1;
-    prefs().setInt(Keys::GameOverCounter, count);
-    return count;
+    if (!prefs().find(Keys::GameOverCounter)) prefs().setInt(Keys::GameOverCounter, countAtFirst);
+    return prefs().increment(Keys::GameOverCounter);
 }
 
 bool IsRateAllowed(int globalLevel, int finishedLevels) {

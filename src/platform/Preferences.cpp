@@ -6,6 +6,18 @@
 #include <unordered_map>
 
 namespace skillet {
+namespace {
+
+Preferences::KeyWatcher& keyWatcher() {
+    static Preferences::KeyWatcher watcher;
+    return watcher;
+}
+
+void touch(std::string_view key) {
+    if (keyWatcher()) keyWatcher()(key);
+}
+
+} // namespace
 
 struct Preferences::Entries {
     struct Entry {
@@ -68,11 +80,13 @@ DateTime Preferences::getDate(std::string_view key) const {
 }
 
 const PreferenceValue* Preferences::find(std::string_view key) const {
+    touch(key);
     const auto found = entries_->byKey.find(key);
     return found == entries_->byKey.end() ? nullptr : &found->second.value;
 }
 
 void Preferences::set(std::string_view key, PreferenceValue value) {
+    touch(key);
     const auto found = entries_->byKey.find(key);
     if (found == entries_->byKey.end()) {
         entries_->byKey.emplace(key, Entries::Entry{std::move(value), true});
@@ -89,10 +103,13 @@ std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) 
     return keys;
 }
 
-void Preferences::remove(std::string_view key) {
+void Preferences::erase(std::string_view key) {
+    touch(key);
     const auto found = entries_->byKey.find(key);
     if (found == entries_->byKey.end()) return;
     entries_->byKey.erase(found);
+    // The store writes entries and cannot take one away alone, so the next flush writes them all.
+    for (auto& [other, entry] : entries_->byKey) entry.changed = true;
     replaceAll_ = true;
 }
 
@@ -111,6 +128,10 @@ bool Preferences::flush() {
     for (auto& [key, entry] : entries_->byKey) entry.changed = false;
     replaceAll_ = false;
     return true;
+}
+
+void Preferences::watchKeys(KeyWatcher watcher) {
+    keyWatcher() = std::move(watcher);
 }
 
 } // namespace skillet

@@ -4,6 +4,7 @@
 
 #include "platform/DateTime.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,12 +56,17 @@ public:
     void set(std::string_view key, PreferenceValue value);
     /// The keys of the entries whose names begin so, in no order.
     std::vector<std::string> keysStartingWith(std::string_view prefix) const;
-    /// The next flush writes the store anew.
-    void remove(std::string_view key);
+    /// The entry reads as missing from now on, and is gone from the disk after the next flush.
+    void erase(std::string_view key);
     void deleteAll();
 
     /// After a failure the changes are kept for the next flush.
     bool flush();
+
+    /// Told of every key that any store reads or writes, until it is replaced by another or by
+    /// none. For tests that follow which entries the game touches; it changes nothing.
+    using KeyWatcher = std::function<void(std::string_view key)>;
+    static void watchKeys(KeyWatcher watcher);
 
 private:
     struct Entries;

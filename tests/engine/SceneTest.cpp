@@ -168,6 +168,8 @@ TEST_F(SceneTest, ARelaunchKeepsOnlyWhatWasFlushed) {
     static int& counter = perRun(5);
     open("");
     counter = 6;
+    madeUp("flushed");
+    madeUp("late");
     prefs().setInt("flushed", 1);
     prefs().flush();
     prefs().setInt("late", 1);

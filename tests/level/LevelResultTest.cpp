@@ -113,5 +113,16 @@ TEST_F(LevelResultTest, EveryFifthFinishedLevelAsksForARating) {
     }
 }
 
+TEST_F(LevelResultTest, TheCountOfFinishedLevelsStopsAtTheLargestNumber) {
+    for (const auto& [saved, counted] :
+         {std::pair<std::optional<int>, int>{std::nullopt, 5}, {2147483647, 2147483647}}) {
+        PreferenceEntries entries;
+        if (saved) entries.emplace_back("GameOverCounter", *saved);
+        play(coinsInTime, entries);
+        win();
+        EXPECT_EQ(prefs().getInt("GameOverCounter"), counted);
+    }
+}
+
 } // namespace
 } // namespace skillet

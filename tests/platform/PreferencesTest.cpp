@@ -55,10 +55,10 @@ TEST(Preferences, AWipeOutlastsAFailedFlush) {
 TEST(Preferences, ARemovedEntryLeavesTheStoreAtTheNextFlushAndEveryOtherStays) {
     RecordingStorage storage;
     Preferences preferences(storage);
-    preferences.remove("nothing");
+    preferences.erase("nothing");
     EXPECT_TRUE(preferences.flush());
     EXPECT_TRUE(storage.saves.empty());
-    preferences.remove("name");
+    preferences.erase("name");
     EXPECT_EQ(preferences.keysStartingWith("n"), std::vector<std::string>{});
     storage.works = false;
     EXPECT_FALSE(preferences.flush());
@@ -66,6 +66,20 @@ TEST(Preferences, ARemovedEntryLeavesTheStoreAtTheNextFlushAndEveryOtherStays) {
     EXPECT_TRUE(preferences.flush());
     EXPECT_TRUE(preferences.flush());
     EXPECT_EQ(storage.saves, (RecordingStorage::Saves{{{{"coins", 5}}, true}}));
+}
+
+TEST(Preferences, TellsTheWatcherOfEveryKeyReadOrWritten) {
+    RecordingStorage storage;
+    Preferences preferences(storage);
+    std::vector<std::string> keys;
+    Preferences::watchKeys([&](std::string_view key) { keys.emplace_back(key); });
+    preferences.getInt("coins");
+    preferences.isSet("flag");
+    preferences.increment("count");
+    preferences.erase("name");
+    Preferences::watchKeys(nullptr);
+    preferences.getInt("unseen");
+    EXPECT_EQ(keys, (std::vector<std::string>{"coins", "flag", "count", "count", "name"}));
 }
 
 } // namespace

@@ -13,6 +13,8 @@ protected:
     /// Starts the game on its title, ending any game that this test started before.
     Simulation& launch(Simulation::Options options = {});
     void TearDown() override;
+    /// A key that the test makes up itself, which the game never uses, and so has no bounds.
+    void madeUp(std::string key);
 
     std::unique_ptr<Simulation> game;
 };

@@ -24,6 +24,7 @@ using ::testing::StartsWith;
 
 TEST_F(DriverTest, AnswersABadCommandWithAnErrorAndGoesOn) {
     Driver driver(launch());
+    madeUp("k");
     for (const char* line :
          {"", "fly", "step", "step x", "step -1", "tap 1", "look closely", "set k [1]", "set k {",
           "set k 99999999999", "shot /no/such/folder/a.png", "shot /dev/full", "\xff"}) {
@@ -39,6 +40,7 @@ TEST_F(DriverTest, AnswersABadCommandWithAnErrorAndGoesOn) {
 
 TEST_F(DriverTest, KeepsTheDigitsOfItsNumbers) {
     Driver driver(launch());
+    madeUp("k");
     EXPECT_EQ(driver.answer("set k 0.1"), R"({"value":0.1})");
     const DateTime before = game->clock.now();
     driver.answer("away 31536001");

@@ -245,6 +245,14 @@ void Simulation::crashAndRelaunch(double secondsLater) {
     launch();
 }
 
+void Simulation::relaunchEdited(const PreferenceEntries& edits, double secondsLater) {
+    application_->quit();
+    close();
+    storage_->save(edits, false);
+    clock.advance(secondsLater);
+    launch();
+}
+
 void Simulation::quit() {
     application_->quit();
     close();

@@ -88,6 +88,8 @@ public:
     void relaunch(double secondsLater = 0);
     /// The same, but the process dies: what was not flushed is lost.
     void crashAndRelaunch(double secondsLater = 0);
+    /// Quits, and writes these entries into the save as another program might, before the start.
+    void relaunchEdited(const PreferenceEntries& edits, double secondsLater = 0);
     void quit();
 
     Application& application() { return *application_; }

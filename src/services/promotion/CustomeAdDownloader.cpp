@@ -65,7 +65,7 @@ void forgetAdsBesides(const AdInfo& info) {
             CustomAdDataHandler::RemoveImage(fmt::format("{}/{}", imageFolder, file));
     }
     for (const std::string& key : prefs().keysStartingWith(SharedPreferences::adVersion)) {
-        if (isForgotten(numberBetween(key, SharedPreferences::adVersion, ""))) prefs().remove(key);
+        if (isForgotten(numberBetween(key, SharedPreferences::adVersion, ""))) prefs().erase(key);
     }
 }
 

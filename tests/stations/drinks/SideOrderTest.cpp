@@ -116,7 +116,10 @@ TEST_P(SideOrderTest, OnlyItsOwnTipLetsAHeedfulCookerWork) {
     EXPECT_EQ(cooker()->isIdle(), heedsTips);
 
     tip.ShowThisTutorial(11);
-    const std::string seen = fmt::format("TutRes0{}_11", restaurant);
+    // The first restaurant's tips follow a prefix that ends in 0.
+    const std::string seen = restaurant == GameData::FirstRestaurantIndex
+                                 ? SharedPreferences::indexed(SharedPreferences::TutRes06, 11)
+                                 : fmt::format("TutRes0{}_11", restaurant);
     prefs().setFlag(seen, false);
     game->tap(cookerPath);
     EXPECT_FALSE(cooker()->isIdle());

@@ -1,9 +1,12 @@
 #include "playtest/monkey/Mischief.h"
 
+#include "core/SavedBounds.h"
 #include "engine/Services.h"
 #include "playtest/monkey/Session.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace skillet {
 namespace {
@@ -119,6 +122,69 @@ void restart(Session& session) {
     session.restart(crash, session.pick(absenceSeconds));
 }
 
+/// What a count or a real could hold that play never gives it.
+PreferenceValue outOfBounds(Session& session, const SavedBounds::Rule& rule) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const auto beyond = [](double bound, int step) {
+        return static_cast<int>(std::clamp<double>(bound + step, -most - 1.0, most));
+    };
+    switch (session.dice.range(0, 8)) {
+    case 0: return beyond(rule.least, -session.dice.range(1, 1000));
+    case 1: return beyond(rule.most, session.dice.range(1, 1000));
+    case 2: return session.pick(std::array{most, -most - 1});
+    case 3:
+        return session.pick(std::array{1e30f, -1.f, 0.5f, std::numeric_limits<float>::quiet_NaN()});
+    case 4: return session.pick(std::array<std::string, 5>{"lots", "0x10", "", "1,5", "TRUE"});
+    case 5: return fmt::format(" {} ", beyond(rule.most, 1));
+    case 6: return "9999-12-31 23:59:59";
+    default: return Time::wallClock().plusDays(session.dice.range(2, 5000)).toString();
+    }
+}
+
+/// The entries that other entries must agree with, as the watchman checks: edited alone they
+/// would be a save that play cannot make, but no save that the bounds can tell from a real one.
+bool isTiedToOthers(std::string_view key) {
+    using Keys = SharedPreferences;
+    if (key.starts_with(Keys::isKeyCollected) || key.starts_with(Keys::isKeyAnimated)) return true;
+    const bool isLevelState =
+        SavedBounds::ruleFor(key) == SavedBounds::ruleFor(Keys::levelState(6, 0));
+    return isLevelState || key == Keys::Keys || key == Keys::HighestLevelUnlocked ||
+           key == Keys::latestUnlockedRestaurant || key.starts_with(Keys::KitchenUpgrade);
+}
+
+/// The entries that the start leaves as they are, unlike a visit counted or a day begun.
+bool isSteadyAtTheStart(std::string_view key) {
+    using Keys = SharedPreferences;
+    const auto boosters = Keys::BoosterCount;
+    return isTiedToOthers(key) || key.starts_with("AC_") || key == Keys::coinsCount ||
+           key == Keys::diamondsCount || std::ranges::find(boosters, key) != boosters.end();
+}
+
+/// Between two launches, a few entries are rewritten as another program, a damaged disk or a
+/// player with an editor might. Numbers in the save are also written as texts and reals.
+void meddle(Session& session) {
+    const auto entries = SavedBounds::entries();
+    PreferenceEntries edits;
+    std::vector<std::string> retyped;
+    for (int count = session.dice.range(1, 9); count > 0; --count) {
+        const SavedBounds::Entry& entry = session.pick(entries);
+        const bool isEdited =
+            std::ranges::any_of(edits, [&](const auto& edit) { return edit.first == entry.key; });
+        if (isEdited) continue;
+        const PreferenceValue* held = prefs().find(entry.key);
+        const int* number = held ? std::get_if<int>(held) : nullptr;
+        if (number && session.oneIn(2)) {
+            const bool asText = session.oneIn(2) || std::abs(*number) > (1 << 24);
+            edits.emplace_back(entry.key, asText ? PreferenceValue(fmt::format(" {} ", *number))
+                                                 : PreferenceValue(static_cast<float>(*number)));
+            if (isSteadyAtTheStart(entry.key)) retyped.push_back(entry.key);
+        } else if (!isTiedToOthers(entry.key)) {
+            edits.emplace_back(entry.key, outOfBounds(session, *entry.rule));
+        }
+    }
+    session.restartEdited(edits, retyped);
+}
+
 void upsetAds(Session& session) {
     UnreliableAds& ads = session.game.ads;
     ads.failsToLoad = session.oneIn(4);
@@ -131,9 +197,9 @@ struct Habit {
 };
 
 constexpr Habit habits[] = {
-    {540, tap},       {30, stutter}, {80, tapAnywhere}, {100, drum},  {110, tapWithTwoFingers},
+    {536, tap},       {30, stutter}, {80, tapAnywhere}, {100, drum},  {110, tapWithTwoFingers},
     {50, holdAndTap}, {50, drag},    {10, idle},        {16, goAway}, {6, restart},
-    {8, upsetAds},
+    {8, upsetAds},    {4, meddle},
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace skillet {
 namespace {
 
@@ -51,9 +53,39 @@ void Session::act(const std::string& description, const std::function<void()>& a
 void Session::restart(bool crash, int secondsLater) {
     act(fmt::format("{} and start {} s later", crash ? "crash" : "quit", secondsLater), [&] {
         earlierFrames_ += Time::frameNumber();
+        watchman_->launched();
         if (!crash) return game.relaunch(secondsLater);
         game.crashAndRelaunch(secondsLater);
         watchman_->forgiveUnflushed();
+    });
+}
+
+void Session::restartEdited(const PreferenceEntries& edits,
+                            const std::vector<std::string>& retyped) {
+    std::vector<std::string> changed;
+    std::string described;
+    for (const auto& [key, value] : edits) {
+        if (std::ranges::find(retyped, key) == retyped.end()) changed.push_back(key);
+        const auto* text = std::get_if<std::string>(&value);
+        const auto* number = std::get_if<int>(&value);
+        described += text     ? fmt::format(" {}=\"{}\"", key, *text)
+                     : number ? fmt::format(" {}={}", key, *number)
+                              : fmt::format(" {}={}f", key, std::get<float>(value));
+    }
+    act("edit the save:" + described, [&] {
+        std::vector<std::pair<std::string, int>> numbers;
+        numbers.reserve(retyped.size());
+        for (const std::string& key : retyped) numbers.emplace_back(key, prefs().getInt(key));
+        earlierFrames_ += Time::frameNumber();
+        game.relaunchEdited(edits);
+        watchman_->launched();
+        for (const auto& [key, number] : numbers) {
+            const auto* held = std::get_if<int>(prefs().find(key));
+            if (!held || *held != number)
+                throw std::runtime_error(
+                    fmt::format("{} was {}, but the start did not read it as that", key, number));
+        }
+        watchman_->forgiveEdited(changed);
     });
 }
 

@@ -19,6 +19,10 @@ public:
     void act(const std::string& description, const std::function<void()>& action);
     /// Closes the game, with or without warning it, and starts it again that much later.
     void restart(bool crash, int secondsLater);
+    /// Quits, changes these entries as another program might, and starts the game again. The
+    /// entries in `retyped` hold the same number as before in another type, so the game must
+    /// read them as it left them.
+    void restartEdited(const PreferenceEntries& edits, const std::vector<std::string>& retyped);
 
     /// In the foreground, over all launches.
     float seconds() const;

@@ -1,6 +1,7 @@
 #include "playtest/monkey/Watchman.h"
 
 #include "core/GameData.h"
+#include "core/SavedBounds.h"
 #include "core/SharedPreferences.h"
 #include "frontend/levels/LevelProgress.h"
 #include "frontend/map/ResSceneControler.h"
@@ -39,7 +40,11 @@ void checkBalances() {
 
 } // namespace
 
-Watchman::Watchman(Simulation& game) : game_(game) {
+Watchman::Watchman(Simulation& game)
+    : game_(game), touched_(std::make_shared<std::vector<std::string>>()) {
+    Preferences::watchKeys([touched = touched_](std::string_view key) {
+        if (!SavedBounds::ruleFor(key)) touched->emplace_back(key);
+    });
     const auto watch = [this](Keys::Key key) {
         achieved_.push_back({std::string(key), prefs().getInt(key, locked)});
     };
@@ -64,6 +69,7 @@ void Watchman::check() {
     checkLives();
     checkProgress();
     checkKeys();
+    checkBounds();
     if (!game_.runUntil([this] { return disorder().empty(); }, longestDisorderSeconds))
         throw std::runtime_error(disorder());
 }
@@ -72,6 +78,26 @@ void Watchman::forgiveUnflushed() {
     for (auto& [key, best] : achieved_) {
         if (prefs().getInt(key, locked) < best)
             best = std::get<int>(game_.flushed(key).value_or(locked));
+    }
+}
+
+void Watchman::forgiveEdited(const std::vector<std::string>& keys) {
+    for (auto& [key, best] : achieved_) {
+        if (std::ranges::find(keys, key) != keys.end()) best = prefs().getInt(key, locked);
+    }
+    lives_ = prefs().getInt(Keys::Lifes);
+}
+
+void Watchman::checkBounds() {
+    require(touched_->empty(), "the game touched {}, which has no bounds", touched_->front());
+    const DateTime now = Time::wallClock();
+    const bool withDates = std::exchange(hasJustLaunched_, false);
+    for (const SavedBounds::Entry& entry : SavedBounds::entries()) {
+        if (!withDates && entry.rule->kind == SavedBounds::Kind::Date) continue;
+        if (SavedBounds::allows(prefs(), entry.key, now)) continue;
+        const PreferenceValue& held = *prefs().find(entry.key);
+        require(false, "{} holds {}, which is outside its bounds", entry.key,
+                std::visit([](const auto& value) { return fmt::format("{}", value); }, held));
     }
 }
 
