@@ -4,6 +4,7 @@
 #include "desktop/Database.h"
 #include "desktop/FileLog.h"
 #include "desktop/Files.h"
+#include "desktop/NotFiles.h"
 #include "desktop/ScratchFolder.h"
 #include "engine/Services.h"
 #include "engine/draw/Inspection.h"
@@ -12,9 +13,7 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 
 #include <fmt/format.h>
 
@@ -229,33 +228,6 @@ std::string hotJournalOfGarbage() {
     return hotJournal(1, garbage(3 * (pageSize + 8)));
 }
 
-void makeSocket(const std::string& path) {
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    EXPECT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(listening);
-}
-
-using Kind = std::pair<std::string, std::function<void(const std::string&)>>;
-
-/// What may stand under the name of a file and is not one. A link leads to a name beside it.
-std::vector<Kind> notFiles() {
-    return {
-        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
-        {"a socket", makeSocket},
-        {"a dangling link",
-         [](const std::string& path) { fs::create_symlink(path + ".gone", path); }},
-        {"a link to a pipe",
-         [](const std::string& path) {
-             ASSERT_EQ(mkfifo((path + ".pipe").c_str(), 0600), 0);
-             fs::create_symlink(path + ".pipe", path);
-         }},
-    };
-}
-
 class SaveFilesTest : public GameTest {
 protected:
     /// With the save of `played`, or its backup alone for a test that puts something in its place.
@@ -292,7 +264,7 @@ protected:
 
 TEST_F(SaveFilesTest, WhateverStandsWhereSqliteKeepsItsFilesTheGameStartsAtOnceWithSoundProgress) {
     const PlayedFolder played = playedTwice();
-    std::vector<Kind> kinds = notFiles();
+    std::vector<NotAFile> kinds = notFiles();
     kinds.insert(
         kinds.end(),
         {
