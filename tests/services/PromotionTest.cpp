@@ -429,7 +429,7 @@ TEST_F(PromotionTest, WhateverStandsWhereTheDescriptionOrAPictureIsKeptGivesWayT
             const std::string what = kind + " as " + name;
             const std::string path = platform().files.pathOf(name);
             std::filesystem::remove_all(platform().files.pathOf("CustomAds"));
-            std::filesystem::remove(platform().files.pathOf("CustomAdData.cad"));
+            std::filesystem::remove_all(platform().files.pathOf("CustomAdData.cad"));
             std::filesystem::create_directories(platform().files.pathOf("CustomAds"));
             make(path);
             const Deadline noWait(std::chrono::seconds{20});
