@@ -420,6 +420,7 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesAndVersionsOfT
     nextRun();
     ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
     EXPECT_TRUE(readFile(elsewhere) == picture) << "the file that a link leads to stays";
+    EXPECT_FALSE(std::filesystem::exists(outside / "Ad1.jpg")) << "nothing is kept through it";
 }
 
 TEST_F(PromotionTest, WhateverStandsWhereTheDescriptionOrAPictureIsKeptGivesWayToTheFile) {
