@@ -1,12 +1,13 @@
 #include "desktop/AnalyticsFile.h"
 
+#include "desktop/Files.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
+#include <sys/stat.h>
 
 namespace skillet {
 
@@ -21,10 +22,16 @@ void AnalyticsFile::report(std::string_view event, const Parameters& parameters)
 }
 
 void AnalyticsFile::sendBuffered() {
-    std::ofstream file(files_.pathOf(fileName), std::ios::app | std::ios::binary);
-    file << std::exchange(buffered_, {}) << std::flush;
-    if (!file) return Log::error("Cannot add to {}", fileName);
-    if (static_cast<std::size_t>(file.tellp()) > maxBytes) dropOlderHalf();
+    if (buffered_.empty()) return;
+    const Descriptor file = openOwnFileClearingTheWay(files_.pathOf(fileName), O_WRONLY | O_APPEND);
+    // Without the file, the events are dropped: play goes on.
+    const std::string lines = std::exchange(buffered_, {});
+    if (!file) return;
+    if (const std::error_code error = writeAll(file.number(), lines))
+        return Log::error("Cannot add to {}: {}", fileName, error.message());
+    struct stat about {};
+    if (fstat(file.number(), &about) == 0 && static_cast<std::size_t>(about.st_size) > maxBytes)
+        dropOlderHalf();
 }
 
 void AnalyticsFile::dropOlderHalf() {

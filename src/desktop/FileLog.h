@@ -1,6 +1,6 @@
 /// The log as `skilletmoor.log` in a folder. A full file becomes `skilletmoor.1.log`, replacing the
-/// one before. It is the log's sink for as long as it lives; where it cannot write, lines are lost
-/// and the game goes on.
+/// one before. What stands under either name and is not a file is set aside. It is the log's sink
+/// for as long as it lives; where it cannot write, lines are lost and the game goes on.
 #pragma once
 
 #include "platform/Log.h"

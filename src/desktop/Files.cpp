@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -12,21 +14,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 namespace skillet {
 namespace {
 
 constexpr std::chrono::seconds longestWaitForAPipe{1};
 
-struct Descriptor {
-    explicit Descriptor(int opened) : number(opened) {}
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+/// Far more than anyone keeps beside the game.
+constexpr int mostSetAside = 10000;
 
-    int number;
+class NotAFile : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "it is not a file"; }
 };
 
 std::error_code lastError() {
@@ -34,21 +35,135 @@ std::error_code lastError() {
 }
 
 std::error_code writeToDisk(const std::filesystem::path& file, std::string_view bytes) {
-    // What has that name is left from a write that was cut short. Opened as it is, a pipe would
-    // wait for a reader and a link would lead the bytes elsewhere.
+    // What has that name is left from a write that was cut short.
     if (unlink(file.c_str()) != 0 && errno != ENOENT) return lastError();
-    const Descriptor opened(
-        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (opened.number < 0) return lastError();
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t wrote = write(opened.number, bytes.data() + written, bytes.size() - written);
-        if (wrote < 0 && errno != EINTR) return lastError();
-        written += std::max<ssize_t>(wrote, 0);
+    std::error_code error;
+    const Descriptor opened = openOwnFile(file, O_WRONLY | O_CREAT | O_EXCL, &error);
+    if (!opened) return error;
+    if (const std::error_code failed = writeAll(opened.number(), bytes)) return failed;
+    return fsync(opened.number()) == 0 ? std::error_code{} : lastError();
+}
+
+/// Renames what has the name to the first `<name>.damaged-N` where nothing stands.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
+                                              std::error_code* why) {
+    for (int number = 1; number <= mostSetAside; ++number) {
+        std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EEXIST) continue;
+        // Where the file system cannot promise not to replace, a look first does nearly as well.
+        struct stat about {};
+        if (errno == EINVAL && lstat(aside.c_str(), &about) != 0 && errno == ENOENT &&
+            rename(file.c_str(), aside.c_str()) == 0)
+            return aside;
+        if (why) *why = lastError();
+        return std::nullopt;
     }
-    return fsync(opened.number) == 0 ? std::error_code{} : lastError();
+    if (why) *why = std::make_error_code(std::errc::file_exists);
+    return std::nullopt;
+}
+
+void tellOrLog(const Teller& tell, const std::string& what) {
+    if (tell) return tell(what);
+    Log::error("{}", what);
 }
 
 } // namespace
+
+Descriptor::~Descriptor() {
+    if (number_ >= 0) close(number_);
+}
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        const Descriptor closed(std::exchange(number_, std::exchange(other.number_, -1)));
+    }
+    return *this;
+}
+
+std::error_code notAFile() {
+    static const NotAFile category;
+    return {1, category};
+}
+
+Descriptor openOwnFile(const std::filesystem::path& file, int flags, std::error_code* why) {
+    const auto failed = [&](std::error_code error) {
+        if (why) *why = error;
+        return Descriptor();
+    };
+    // Without O_NONBLOCK, opening a pipe would wait for the other end.
+    Descriptor opened(
+        open(file.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+    struct stat about {};
+    if (!opened) {
+        // As for a link, a folder opened to write, or a pipe or a socket that nobody reads.
+        const std::error_code error = lastError();
+        if (lstat(file.c_str(), &about) == 0 && !S_ISREG(about.st_mode)) return failed(notAFile());
+        return failed(error);
+    }
+    if (fstat(opened.number(), &about) != 0) return failed(lastError());
+    if (!S_ISREG(about.st_mode)) return failed(notAFile());
+    // A file never makes a read or a write wait, so that failing at once would be a fault.
+    const int status = fcntl(opened.number(), F_GETFL);
+    if (status < 0 || fcntl(opened.number(), F_SETFL, status & ~O_NONBLOCK) != 0)
+        return failed(lastError());
+    return opened;
+}
+
+bool clearTheWay(const std::filesystem::path& file, const Teller& tell) {
+    const auto told = [&](const std::string& what) { tellOrLog(tell, what); };
+    struct stat about {};
+    if (lstat(file.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return true;
+    std::error_code why;
+    if (const auto aside = setAside(file, &why)) {
+        told(fmt::format("{} is not a file, and is set aside as {}", file.string(),
+                         aside->string()));
+        return true;
+    }
+    told(
+        fmt::format("{} is not a file, and cannot be set aside: {}", file.string(), why.message()));
+    return false;
+}
+
+Descriptor openOwnFileClearingTheWay(const std::filesystem::path& file, int flags,
+                                     const Teller& tell) {
+    std::error_code why;
+    Descriptor opened = openOwnFile(file, flags | O_CREAT, &why);
+    if (!opened && why == notAFile() && clearTheWay(file, tell))
+        opened = openOwnFile(file, flags | O_CREAT, &why);
+    if (opened) return opened;
+    tellOrLog(tell, fmt::format("Carrying on without {}: {}", file.string(), why.message()));
+    return opened;
+}
+
+std::error_code writeAll(int descriptor, std::string_view bytes) {
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t wrote = write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (wrote < 0 && errno != EINTR) return lastError();
+        written += std::max<ssize_t>(wrote, 0);
+    }
+    return {};
+}
+
+std::optional<std::string> readOwnFile(const std::filesystem::path& file, std::error_code* why) {
+    const Descriptor opened = openOwnFile(file, O_RDONLY, why);
+    if (!opened) return std::nullopt;
+    std::string contents;
+    constexpr std::size_t chunk = 64 << 10;
+    for (;;) {
+        const std::size_t start = contents.size();
+        contents.resize(start + chunk);
+        const ssize_t got = read(opened.number(), contents.data() + start, chunk);
+        const int error = errno;
+        contents.resize(start + std::max<ssize_t>(got, 0));
+        if (got == 0) return contents;
+        if (got < 0 && error != EINTR) {
+            if (why) *why = {error, std::generic_category()};
+            return std::nullopt;
+        }
+    }
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t most,
                                     std::error_code* why) {
@@ -58,7 +173,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file, std::size
     };
     // Without O_NONBLOCK, opening a pipe that nobody writes to would wait for a writer.
     const Descriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    const int descriptor = opened.number;
+    const int descriptor = opened.number();
     if (descriptor < 0) return failed(lastError());
     struct stat about {};
     if (fstat(descriptor, &about) != 0) return failed(lastError());

@@ -13,6 +13,25 @@ namespace skillet {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Whether every step from the data folder to `relative` is a folder of its own, rather than a link
+/// that would lead out of it. A step that is not there passes when `mayBeMissing`.
+bool isWithin(const fs::path& top, const fs::path& relative, bool mayBeMissing) {
+    std::error_code unreadable;
+    fs::path inside = top;
+    for (const fs::path& step : relative.lexically_normal()) {
+        if (step.empty() || step == ".") continue;
+        inside /= step;
+        const fs::file_status status = fs::symlink_status(inside, unreadable);
+        if (mayBeMissing && status.type() == fs::file_type::not_found) return true;
+        if (!fs::is_directory(status)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 LocalDataFolder::LocalDataFolder(std::string folder) : folder_(std::move(folder)) {
     std::error_code error;
     fs::create_directories(folder_, error);
@@ -51,7 +70,8 @@ bool LocalDataFolder::exists(std::string_view name) const {
 }
 
 std::optional<std::string> LocalDataFolder::read(std::string_view name) const {
-    return readFile(pathOf(name));
+    if (!isWithin(folder_, fs::path(name).parent_path(), true)) return std::nullopt;
+    return readOwnFile(pathOf(name));
 }
 
 bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
@@ -60,8 +80,14 @@ bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
         Log::error("\"{}\" is not the name of a file in the data folder", name);
         return false;
     }
+    if (!isWithin(folder_, fs::path(name).parent_path(), true)) {
+        Log::error("Cannot write \"{}\": something other than a folder stands on the way to it", name);
+        return false;
+    }
     std::error_code showsWhenWriting;
     fs::create_directories(file.parent_path(), showsWhenWriting);
+    // A file would replace a pipe or a link, but not a folder. None of them holds anything of ours.
+    clearTheWay(file);
     return replaceFile(file, bytes);
 }
 
@@ -74,15 +100,9 @@ bool LocalDataFolder::remove(std::string_view name) {
 }
 
 std::vector<std::string> LocalDataFolder::filesIn(std::string_view folder) const {
-    const fs::path relative = fs::path(folder).lexically_normal();
-    if (pathOf(folder).empty()) return {};
+    const fs::path inside = pathOf(folder);
+    if (inside.empty() || !isWithin(folder_, folder, false)) return {};
     std::error_code unreadable;
-    fs::path inside = folder_;
-    for (const fs::path& step : relative) {
-        if (step.empty() || step == ".") continue;
-        inside /= step;
-        if (!fs::is_directory(fs::symlink_status(inside, unreadable))) return {};
-    }
     std::vector<std::string> names;
     for (fs::directory_iterator entry(inside, unreadable), end; !unreadable && entry != end;
          entry.increment(unreadable)) {

@@ -2,16 +2,18 @@
 /// would read back empty and quietly start them over, so the save here spells every key out.
 #include "autoplayer/Autoplayer.h"
 #include "desktop/Database.h"
+#include "desktop/FileLog.h"
 #include "desktop/Files.h"
+#include "desktop/NotFiles.h"
 #include "desktop/ScratchFolder.h"
 #include "engine/Services.h"
 #include "engine/draw/Inspection.h"
+#include "frontend/recipes/RecipeSystem.h"
+#include "frontend/recipes/TakeScreenshot.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 
 #include <fmt/format.h>
 
@@ -298,15 +300,6 @@ std::string hotJournalOfGarbage() {
     return hotJournal(1, garbage(3 * (pageSize + 8)));
 }
 
-void makeSocket(const std::string& path) {
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    EXPECT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(listening);
-}
-
 class SaveFilesTest : public GameTest {
 protected:
     /// With the save of `played`, or its backup alone for a test that puts something in its place.
@@ -343,16 +336,14 @@ protected:
 
 TEST_F(SaveFilesTest, WhateverStandsWhereSqliteKeepsItsFilesTheGameStartsAtOnceWithSoundProgress) {
     const PlayedFolder played = playedTwice();
-    const std::pair<std::string, std::function<void(const std::string&)>> kinds[]{
-        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
-        {"a socket", makeSocket},
-        {"a dangling link",
-         [](const std::string& path) { fs::create_symlink(path + ".gone", path); }},
-        {"garbage", [&](const std::string& path) { replaceFile(path, garbage(10000)); }},
-        {"a hot journal of garbage",
-         [&](const std::string& path) { replaceFile(path, hotJournalOfGarbage()); }},
-    };
+    std::vector<NotAFile> kinds = notFiles();
+    kinds.insert(
+        kinds.end(),
+        {
+            {"garbage", [&](const std::string& path) { replaceFile(path, garbage(10000)); }},
+            {"a hot journal of garbage",
+             [&](const std::string& path) { replaceFile(path, hotJournalOfGarbage()); }},
+        });
     for (const std::string_view ending : Database::fileEndings) {
         for (const auto& [kind, make] : kinds) {
             const std::string what = fmt::format("{} as preferences.db{}", kind, ending);
@@ -370,6 +361,58 @@ TEST_F(SaveFilesTest, WhateverStandsWhereSqliteKeepsItsFilesTheGameStartsAtOnceW
             prefs().setInt("coinsCount", 6000);
             game->quit();
             EXPECT_EQ(coinsOnTheMap(), "6000") << what;
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, WhateverStandsWhereTheGameKeepsItsOtherFilesItStartsAndPlaysAtOnce) {
+    const PlayedFolder played = playedTwice();
+    struct File {
+        std::string name;
+        /// What the game would otherwise write there, as a full log that the next line turns into
+        /// the older one.
+        std::string laid;
+    };
+    const std::string fullLog(FileLog::mostBytesPerFile, '\n');
+    const File files[]{
+        {"skilletmoor.log", ""}, {"skilletmoor.1.log", fullLog}, {"analytics.jsonl", ""},
+        {"best-times.txt", ""},  {"notifications.json", ""},     {TakeScreenshot::fileName, ""},
+    };
+    for (const File& file : files) {
+        for (const auto& [kind, make] : notFiles()) {
+            const std::string what = fmt::format("{} as {}", kind, file.name);
+            scratch.emplace();
+            lay(played);
+            if (!file.laid.empty()) folder.write("skilletmoor.log", file.laid);
+            const std::string path = folder / file.name;
+            make(path);
+            {
+                const Deadline noWait(std::chrono::seconds{20});
+                // As the game starts: the log first, then the save.
+                const FileLog log(folder.path());
+                launch({.data = folder.path()});
+                RecipeSystem::instance->OpenRecipeList();
+                game->run(0.5f);
+                game->tap("RecipeList/Share");
+                game->run(2);
+                // A picture that cannot be written is not shared.
+                EXPECT_EQ(game->opener.files.empty(), file.name == TakeScreenshot::fileName)
+                    << what;
+                EXPECT_EQ(coinsOnTheMap(), "5000") << what;
+                expectTheNextWinSaved(what, folder.path());
+            }
+            // Nothing is made through a link.
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".gone"))) << what;
+            EXPECT_TRUE(!fs::exists(path + ".pipe") || fs::is_fifo(path + ".pipe")) << what;
+            // What is not a file is set aside, and the file is written in its place. A picture
+            // that cannot be written is only left out.
+            if (file.name == TakeScreenshot::fileName) continue;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << what;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".damaged-1"))) << what;
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path + ".damaged-1"))) << what;
+            EXPECT_THAT(readFile(folder / "skilletmoor.log").value_or(""),
+                        testing::HasSubstr(path + " is not a file, and is set aside"))
+                << what;
         }
     }
 }

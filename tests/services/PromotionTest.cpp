@@ -1,4 +1,5 @@
 #include "desktop/Files.h"
+#include "desktop/NotFiles.h"
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/ScratchFolder.h"
 #include "engine/draw/Image.h"
@@ -483,6 +484,32 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesAndVersionsOfT
     nextRun();
     ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
     EXPECT_TRUE(readFile(elsewhere) == picture) << "the file that a link leads to stays";
+    EXPECT_FALSE(std::filesystem::exists(outside / "Ad1.jpg")) << "nothing is kept through it";
+}
+
+TEST_F(PromotionTest, WhateverStandsWhereTheDescriptionOrAPictureIsKeptGivesWayToTheFile) {
+    publish(ad(1, ""));
+    for (const std::string name : {"CustomAdData.cad", "CustomAds/Ad1.jpg"}) {
+        for (const auto& [kind, make] : notFiles()) {
+            const std::string what = kind + " as " + name;
+            const std::string path = platform().files.pathOf(name);
+            std::filesystem::remove_all(platform().files.pathOf("CustomAds"));
+            std::filesystem::remove_all(platform().files.pathOf("CustomAdData.cad"));
+            std::filesystem::create_directories(platform().files.pathOf("CustomAds"));
+            make(path);
+            const Deadline noWait(std::chrono::seconds{20});
+            ASSERT_TRUE(isReadyNextRun()) << what;
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+                << what;
+            const auto aside = std::filesystem::symlink_status(path + ".damaged-1");
+            EXPECT_TRUE(std::filesystem::exists(aside) && !std::filesystem::is_regular_file(aside))
+                << what << " is set aside";
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".gone")))
+                << what << ": nothing is made through a link";
+            std::filesystem::remove_all(path + ".damaged-1");
+            std::filesystem::remove(path + ".pipe");
+        }
+    }
 }
 
 TEST_F(PromotionTest, TheMapGetsItsButtonOnceAnAdIsReady) {
