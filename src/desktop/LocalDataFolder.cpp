@@ -81,7 +81,8 @@ bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
         return false;
     }
     if (!isWithin(folder_, fs::path(name).parent_path(), true)) {
-        Log::error("Cannot write \"{}\": something other than a folder stands on the way to it", name);
+        Log::error("Cannot write \"{}\": something other than a folder stands on the way to it",
+                   name);
         return false;
     }
     std::error_code showsWhenWriting;
