@@ -16,7 +16,23 @@ public:
     ScratchFolder() : path_(std::filesystem::temp_directory_path() / "skilletmoor #?-XXXXXX") {
         if (!mkdtemp(path_.data())) throw std::runtime_error("Cannot create " + path_);
     }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    /// A test that stopped halfway may leave a folder that its owner may not empty, which only
+    /// root could remove as it is.
+    ~ScratchFolder() {
+        namespace fs = std::filesystem;
+        const auto open = [](const fs::path& folder) {
+            std::error_code ignored;
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        };
+        open(path_);
+        std::error_code unreadable;
+        for (fs::recursive_directory_iterator entry(path_, unreadable), end;
+             !unreadable && entry != end; entry.increment(unreadable)) {
+            if (entry->symlink_status(unreadable).type() == fs::file_type::directory) open(*entry);
+        }
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 

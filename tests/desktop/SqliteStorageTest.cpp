@@ -298,15 +298,19 @@ TEST_F(SqliteStorageTest, TheGameRefusesAFolderThatItCannotListEnterOrWriteToAnd
 
 TEST_F(SqliteStorageTest, ASaveThatTheGameMayNotWriteIsRefusedAndNamed) {
     saveCoins(5);
+    // Without the game's check of the folder, where SQLite can make no file beside the save.
+    expectInFoldersOf(
+        {0500}, [&] { return refuses([&] { Start{folder}; }, "Cannot save the game to " + file); });
     fs::permissions(file, fs::perms{0444});
     expectInFoldersOf({0700}, [&] {
         return refuses([&] { const Simulation game({.data = folder.path()}); },
                        "Cannot save the game to " + file);
     });
-    fs::permissions(file, fs::perms{0644});
-    // Without the game's check of the folder.
-    expectInFoldersOf(
-        {0500}, [&] { return refuses([&] { Start{folder}; }, "Cannot save the game to " + file); });
+    // SQLite gives the files that it makes beside the save the save's own mode.
+    for (const std::string_view ending : Database::fileEndings) {
+        const std::string made = file + std::string(ending);
+        if (fs::exists(made)) fs::permissions(made, fs::perms{0644});
+    }
     EXPECT_EQ(savedCoins(), 5);
 }
 
