@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
@@ -44,24 +46,38 @@ std::error_code writeToDisk(const std::filesystem::path& file, std::string_view 
     return fsync(opened.number()) == 0 ? std::error_code{} : lastError();
 }
 
-/// Renames what has the name to the first `<name>.damaged-N` where nothing stands.
-std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
-                                              std::error_code* why) {
-    for (int number = 1; number <= mostSetAside; ++number) {
-        std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            return aside;
-        if (errno == EEXIST) continue;
-        // Where the file system cannot promise not to replace, a look first does nearly as well.
-        struct stat about {};
-        if (errno == EINVAL && lstat(aside.c_str(), &about) != 0 && errno == ENOENT &&
-            rename(file.c_str(), aside.c_str()) == 0)
-            return aside;
-        if (why) *why = lastError();
-        return std::nullopt;
+/// Moves what has the name to `aside`, unless something stands there: EEXIST.
+std::error_code moveWithoutReplacing(const std::string& file, const std::string& aside) {
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL) return lastError();
+    // Where the file system cannot promise not to replace, a look first does nearly as well.
+    struct stat about {};
+    if (lstat(aside.c_str(), &about) == 0) return std::make_error_code(std::errc::file_exists);
+    return rename(file.c_str(), aside.c_str()) == 0 ? std::error_code{} : lastError();
+}
+
+/// Copies the file's bytes to `aside`, unless something stands there: EEXIST. They are written in
+/// full under another name first, and a link, which never replaces, gives them the new one.
+std::error_code copyWithoutReplacing(const std::string& file, const std::string& aside) {
+    std::error_code error;
+    // Through a link too, as to a save that is one.
+    const std::optional<std::string> bytes = readFile(file, wholeFile, &error);
+    if (!bytes) return error;
+    const std::string draft = aside + ".part";
+    error = writeToDisk(draft, *bytes);
+    if (!error && link(draft.c_str(), aside.c_str()) != 0) {
+        // A file system without links can still be asked to rename without replacing.
+        error = errno == EPERM || errno == EOPNOTSUPP ? moveWithoutReplacing(draft, aside)
+                                                      : lastError();
     }
-    if (why) *why = std::make_error_code(std::errc::file_exists);
-    return std::nullopt;
+    unlink(draft.c_str());
+    return error;
+}
+
+bool isThere(const std::string& file) {
+    struct stat about {};
+    return lstat(file.c_str(), &about) == 0;
 }
 
 void tellOrLog(const Teller& tell, const std::string& what) {
@@ -70,6 +86,41 @@ void tellOrLog(const Teller& tell, const std::string& what) {
 }
 
 } // namespace
+
+std::optional<std::string> setAside(const std::string& file,
+                                    std::span<const std::string_view> endings, Keeping keeping,
+                                    std::error_code* why) {
+    const auto failed = [&](std::error_code error) -> std::optional<std::string> {
+        if (why) *why = error;
+        return std::nullopt;
+    };
+    std::vector<std::string_view> there;
+    for (const std::string_view ending : endings) {
+        if (isThere(file + std::string(ending))) there.push_back(ending);
+    }
+    if (there.empty()) return failed(std::make_error_code(std::errc::no_such_file_or_directory));
+    for (int number = 1; number <= mostSetAside; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", file, number);
+        if (std::ranges::any_of(endings,
+                                [&](auto ending) { return isThere(aside + std::string(ending)); }))
+            continue;
+        std::vector<std::string> copies;
+        std::error_code error;
+        for (const std::string_view ending : there) {
+            const std::string from = file + std::string(ending);
+            const std::string to = aside + std::string(ending);
+            const bool copied = keeping == Keeping::Copy && isOrdinaryFile(from);
+            error = copied ? copyWithoutReplacing(from, to) : moveWithoutReplacing(from, to);
+            if (error) break;
+            if (copied) copies.push_back(to);
+        }
+        if (!error) return aside;
+        for (const std::string& copy : copies) unlink(copy.c_str());
+        // Somebody took a name since the look: the next number may do.
+        if (error != std::errc::file_exists) return failed(error);
+    }
+    return failed(std::make_error_code(std::errc::file_exists));
+}
 
 Descriptor::~Descriptor() {
     if (number_ >= 0) close(number_);
@@ -116,9 +167,9 @@ bool clearTheWay(const std::filesystem::path& file, const Teller& tell) {
     struct stat about {};
     if (lstat(file.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return true;
     std::error_code why;
-    if (const auto aside = setAside(file, &why)) {
-        told(fmt::format("{} is not a file, and is set aside as {}", file.string(),
-                         aside->string()));
+    constexpr std::array<std::string_view, 1> itself{""};
+    if (const auto aside = setAside(file.string(), itself, Keeping::Move, &why)) {
+        told(fmt::format("{} is not a file, and is set aside as {}", file.string(), *aside));
         return true;
     }
     told(

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -39,10 +40,21 @@ std::error_code notAFile();
 /// something else stands there.
 Descriptor openOwnFile(const std::filesystem::path& file, int flags,
                        std::error_code* why = nullptr);
+/// How `setAside` keeps a file: moved away, or copied so that it also stays where it was. What is
+/// not a file is always moved.
+enum class Keeping { Move, Copy };
+/// Keeps what stands under `file` followed by each of `endings` ("" for the name itself, as with a
+/// database and the files beside it) as `<file>.damaged-N` followed by the same ending, all under
+/// the first N up to 10,000 where none of those names is taken. Nothing is ever written over, and a
+/// copy is there whole or not at all. The name, without an ending, or nothing after telling `why`;
+/// the copies made before a failure are removed again.
+std::optional<std::string> setAside(const std::string& file,
+                                    std::span<const std::string_view> endings, Keeping keeping,
+                                    std::error_code* why = nullptr);
 /// Told what was found in the way of a file and done about it.
 using Teller = std::function<void(const std::string&)>;
-/// Moves what stands under the name and is not a file aside as `<name>.damaged-N`, as with the
-/// save, and tells `tell` so, by default the log. False when it has to stay.
+/// Moves what stands under the name and is not a file aside, as `setAside` names it, and tells
+/// `tell` so, by default the log. False when it has to stay.
 bool clearTheWay(const std::filesystem::path& file, const Teller& tell = {});
 /// As `openOwnFile` with O_CREAT, but what stands in the way of a file is first cleared. Fails when
 /// nothing can be opened even so, which it tells: the game then carries on without the file.

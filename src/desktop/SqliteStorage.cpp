@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <ranges>
+#include <span>
 
 namespace skillet {
 namespace {
@@ -140,6 +142,23 @@ std::string nameForSqlite(const std::string& folder, int descriptor) {
                     longestForSqlite));
 }
 
+/// Sets aside what stands under the database's name followed by one of `endings` and is not a file
+/// itself, each alone. Throws when one has to stay.
+void setAsideWhatIsNoFile(const std::string& database, std::span<const std::string_view> endings) {
+    for (const std::string_view ending : endings) {
+        const std::string file = database + std::string(ending);
+        try {
+            if (whatIsAt(file, false) != Found::Other) continue;
+        } catch (const Database::Error& error) {
+            throw unreadable(database, error.what());
+        }
+        const std::array alone{ending};
+        const auto aside = setAside(database, alone, Keeping::Move);
+        if (!aside) throw unreadable(file, "it is not a file and cannot be set aside");
+        Log::error("{} is not a file, and is set aside as {}{}", file, *aside, ending);
+    }
+}
+
 } // namespace
 
 struct SqliteStorage::Judgement {
@@ -237,8 +256,7 @@ SqliteStorage::SqliteStorage(const std::string& folder)
                 break;
             }
             Log::error("{} is damaged: {}", file_, error.what());
-            setAside();
-            restoreBackup();
+            restoreBackup(setAside());
         }
     }
     backUp();
@@ -272,99 +290,69 @@ void SqliteStorage::settle() {
         removeSave();
         if (isThere(backup_)) {
             Log::error("{} is missing", file_);
-            restoreBackup();
+            restoreBackup(std::nullopt);
         }
         return;
     case Verdict::Sound:
         if (found.entries.empty() && isThere(backup_)) {
             // Deleted, or replaced by a new game: either way the backup knows more.
             Log::error("{} holds no progress", file_);
-            restoreBackup();
+            restoreBackup(std::nullopt);
         }
         return;
-    case Verdict::Foreign:
-        setAside();
+    case Verdict::Foreign: {
+        const std::string kept = setAside();
         if (found.entries.empty()) {
-            restoreBackup();
+            restoreBackup(kept);
         } else {
             carry(found.entries);
         }
         return;
-    case Verdict::Damaged:
-        setAside();
-        restoreBackup();
-        return;
+    }
+    case Verdict::Damaged: restoreBackup(setAside()); return;
     }
 }
 
 void SqliteStorage::clearTheWay() const {
     // What is not a file holds nothing of the save, and SQLite must never open it.
-    for (const std::string& ending : besideTheSave()) {
-        const std::string file = file_ + ending;
-        try {
-            if (whatIsAt(file, false) != Found::Other) continue;
-        } catch (const Database::Error& error) {
-            throw unreadable(file_, error.what());
-        }
-        const std::string aside = nameAside() + ending;
-        std::error_code error;
-        fs::rename(file, aside, error);
-        if (error) throw unreadable(file, "it is not a file and cannot be set aside");
-        Log::error("{} is not a file, and is set aside as {}", file, aside);
-    }
-}
-
-std::string SqliteStorage::nameAside() const {
-    for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.damaged-{}", file_, number);
-        if (!isThere(aside) &&
-            std::ranges::none_of(besideTheSave(), [&](const std::string& ending) {
-                return isThere(aside + ending);
-            }))
-            return aside;
-    }
+    setAsideWhatIsNoFile(file_, std::span(Database::fileEndings).subspan(1));
 }
 
 /// A damaged file is copied rather than moved, and so are the files beside it, so that a start
 /// killed halfway finds the same damage again. What is not a file cannot be copied, and is moved.
-void SqliteStorage::setAside() const {
-    const std::string aside = nameAside();
-    std::error_code error;
+std::string SqliteStorage::setAside() const {
     const bool isFile = whatIsAt(file_) == Found::File;
-    if (isFile) {
-        fs::copy_file(file_, aside, error);
-    } else {
-        fs::rename(file_, aside, error);
-    }
-    for (const std::string& ending : besideTheSave()) {
-        if (!error && isThere(file_ + ending)) fs::copy_file(file_ + ending, aside + ending, error);
-    }
-    if (error) {
-        // A copy cut short by a full disk would be mistaken for the damaged file.
-        std::error_code absent;
-        for (const std::string_view ending : Database::fileEndings) {
-            if (isFile || !ending.empty()) fs::remove(aside + std::string(ending), absent);
-        }
+    const auto aside = skillet::setAside(file_, Database::fileEndings, Keeping::Copy);
+    if (!aside) {
         throw unreadable(file_, isFile ? "it is damaged and cannot be set aside"
                                        : "it is not a file and cannot be set aside");
     }
-    Log::info("Set the damaged file aside as {}", aside);
+    Log::info("Set the damaged file aside as {}", *aside);
+    return *aside;
 }
 
-void SqliteStorage::restoreBackup() {
+void SqliteStorage::restoreBackup(const std::optional<std::string>& keptSave) {
     removeSave();
+    const Found found = whatIsAt(backup_);
     std::optional<std::string> backup;
-    if (whatIsAt(backup_) == Found::File) backup = readFile(backup_, largestSave);
-    if (backup) {
-        if (judgeCopy(Database::Files{{"", *backup}}, backup_).verdict == Verdict::Sound) {
-            if (!replaceFile(file_, *backup))
-                throw unreadable(file_, "its backup cannot be put in place");
-            Log::info("Carrying on from the backup of the last good start");
-            return;
-        }
-        // Its bytes are kept with the damaged files.
-        std::error_code kept;
-        fs::rename(backup_, nameAside(), kept);
+    if (found == Found::File) backup = readFile(backup_, largestSave);
+    if (backup && judgeCopy(Database::Files{{"", *backup}}, backup_).verdict == Verdict::Sound) {
+        if (!replaceFile(file_, *backup))
+            throw unreadable(file_, "its backup cannot be put in place");
+        Log::info("Carrying on from the backup of the last good start");
+        return;
+    }
+    const std::string kept =
+        keptSave ? fmt::format(" The damaged save is kept as {}.", *keptSave) : std::string();
+    if (found == Found::Nothing) {
+        if (keptSave) Log::error("Starting a new game: there is no backup.{}", kept);
+        return;
+    }
+    const char* what = found == Found::File ? "the backup cannot be read" : "the backup is no file";
+    if (const auto aside = skillet::setAside(backup_, Database::fileEndings, Keeping::Move)) {
+        Log::error("Starting a new game: {}.{} The backup is kept as {}.", what, kept, *aside);
+    } else {
+        Log::error("Starting a new game: {}, and stays as it is.{}", what, kept);
     }
 }
 
@@ -406,11 +394,32 @@ void SqliteStorage::backUp() {
     try {
         // A new game that has not been played must not take the place of one that has.
         if (writer_->run("SELECT 1 FROM entries LIMIT 1").empty()) return;
-        replaceFile(backup_, writer_->image());
+        const std::string image = writer_->image();
+        setAsideWhatIsNoFile(backup_, Database::fileEndings);
+        replaceFile(backup_, image);
     } catch (const Database::Error& error) {
         Log::error("Cannot back up {}: {}", file_, error.what());
         writer_.reset();
+    } catch (const std::runtime_error& error) {
+        Log::error("Cannot back up {}: {}", file_, error.what());
     }
+}
+
+bool SqliteStorage::forgetBackup() const {
+    for (const std::string_view ending : Database::fileEndings) {
+        const std::string file = backup_ + std::string(ending);
+        if (unlink(file.c_str()) == 0 || errno == ENOENT) continue;
+        const std::error_code error(errno, std::generic_category());
+        const std::array alone{ending};
+        if (error == std::errc::is_a_directory && skillet::setAside(backup_, alone, Keeping::Move))
+            continue;
+        Log::error("Cannot forget the backup {}: {}", file, error.message());
+        return false;
+    }
+    // Else a power cut could bring the backup back beside the emptied save.
+    if (fsync(lock_->descriptor()) == 0) return true;
+    Log::error("Cannot forget the backup {}: {}", backup_, std::generic_category().message(errno));
+    return false;
 }
 
 Database& SqliteStorage::writer() {
@@ -443,6 +452,9 @@ PreferenceEntries SqliteStorage::load() {
     return judge().entries;
 }
 bool SqliteStorage::save(const PreferenceEntries& changes, bool replaceAll) {
+    // The game's data was reset, and the backup must not bring it back at the next start. It goes
+    // first, so that a game killed in between starts again as it was before the reset.
+    if (replaceAll && changes.empty() && !forgetBackup()) return false;
     try {
         Database& database = writer();
         database.run("BEGIN IMMEDIATE");

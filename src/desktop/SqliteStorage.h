@@ -1,8 +1,9 @@
 /// The preference store's home on the disk: `preferences.db` in the data folder. A save is one
 /// transaction that survives a killed process or a power cut. Each good start of a game that has
-/// progress leaves a backup. A damaged file, or anything else in its place, is set aside under a
-/// new name and that backup takes its place; so it does when the file is missing or empty. A file
-/// whose table is not the game's own has its entries carried into one that is.
+/// progress leaves a backup, and a reset of the game's data takes it away. A damaged file, or
+/// anything else in its place, is set aside under a new name and that backup takes its place; so it
+/// does when the file is missing or empty. A file whose table is not the game's own has its entries
+/// carried into one that is.
 #pragma once
 
 #include "platform/Preferences.h"
@@ -34,17 +35,21 @@ private:
     void settle();
     /// Sets aside what stands beside the save and is not a file.
     void clearTheWay() const;
-    std::string nameAside() const;
-    void setAside() const;
-    /// Puts the backup in place, or starts afresh when there is no sound one.
-    void restoreBackup();
+    /// Returns the name that it is kept under.
+    std::string setAside() const;
+    /// Puts the backup in place, or starts afresh when there is no sound one, and says so, with
+    /// where the damaged save is kept if it was.
+    void restoreBackup(const std::optional<std::string>& keptSave);
     void carry(const PreferenceEntries& entries);
     /// With every file beside it.
     void removeSave() const;
     /// Throws `Database::Error` when the save does not take a write.
     void proveWritable();
-    /// Only a save that holds something is worth keeping.
+    /// Only a save that holds something is worth keeping. What is not a file in the backup's
+    /// place, or beside it, is set aside first.
     void backUp();
+    /// False when it has to stay.
+    bool forgetBackup() const;
     Database& writer();
 
     std::string file_;
