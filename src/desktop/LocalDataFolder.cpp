@@ -3,10 +3,11 @@
 #include "desktop/Files.h"
 #include "platform/Log.h"
 
-#include <SDL.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace skillet {
@@ -46,14 +47,19 @@ LocalDataFolder::LocalDataFolder(std::string folder) : folder_(std::move(folder)
 }
 
 std::string LocalDataFolder::defaultPath() {
-    char* found = SDL_GetPrefPath("", "Skilletmoor");
-    if (!found) {
-        throw std::runtime_error(fmt::format(
-            "There is no place for the game's data ({}). Name one with --data.", SDL_GetError()));
+    // As the base directory rules say, a relative path is ignored: it would lead somewhere else
+    // from each folder that the game is started in.
+    const auto absolute = [](const char* path) { return path && fs::path(path).is_absolute(); };
+    if (const char* data = std::getenv("XDG_DATA_HOME"); absolute(data))
+        return (fs::path(data) / "Skilletmoor").string();
+    const char* home = std::getenv("HOME");
+    if (!absolute(home)) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
     }
-    std::string path = found;
-    SDL_free(found);
-    return path;
+    if (!absolute(home))
+        throw std::runtime_error("There is no place for the game's data. Name one with --data.");
+    return (fs::path(home) / ".local/share/Skilletmoor").string();
 }
 
 std::string LocalDataFolder::pathOf(std::string_view name) const {
@@ -95,7 +101,11 @@ bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
 bool LocalDataFolder::remove(std::string_view name) {
     const fs::path file = pathOf(name);
     std::error_code failure;
-    if (file.has_filename() && (fs::remove(file, failure) || !failure)) return true;
+    if (!isWithin(folder_, fs::path(name).parent_path(), true)) {
+        failure = std::make_error_code(std::errc::not_a_directory);
+    } else if (file.has_filename() && (fs::remove(file, failure) || !failure)) {
+        return true;
+    }
     Log::error("Cannot remove \"{}\" from the data folder: {}", name, failure.message());
     return false;
 }

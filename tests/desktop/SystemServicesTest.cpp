@@ -55,10 +55,31 @@ TEST(LocalDataFolder, NamesCannotLeadOutOfIt) {
     EXPECT_TRUE(files.write("cache/deep/list", "one"));
     EXPECT_EQ(files.read("cache/deep/list"), "one");
     EXPECT_EQ(files.read("cache"), std::nullopt);
-    for (const std::string name : {"../secret", "cache/../../secret", secret.c_str()}) {
-        EXPECT_FALSE(files.exists(name) || files.read(name) || files.write(name, "lost")) << name;
+    std::filesystem::create_symlink(outer.path(), outer / "data/cache/out");
+    for (const std::string name :
+         {"../secret", "cache/../../secret", secret.c_str(), "cache/out/secret"}) {
+        EXPECT_FALSE(files.read(name) || files.write(name, "lost")) << name;
+        EXPECT_FALSE(files.remove(name)) << name;
+        EXPECT_EQ(readFile(secret), "kept") << name;
     }
-    EXPECT_EQ(readFile(secret), "kept");
+    EXPECT_TRUE(files.remove("cache/deep/list"));
+    EXPECT_FALSE(std::filesystem::exists(outer / "data/cache/deep/list"));
+}
+
+TEST(LocalDataFolder, TheUsualPlaceFollowsTheBaseDirectoryRules) {
+    const ScratchFolder home;
+    const Variable homeIs("HOME", home.path());
+    const std::pair<std::string, std::string> cases[]{
+        {home / "data", home / "data/Skilletmoor"},
+        // A relative one is ignored, else each folder that the game starts in would have its own.
+        {"data", home / ".local/share/Skilletmoor"},
+        {"./data", home / ".local/share/Skilletmoor"},
+        {"", home / ".local/share/Skilletmoor"},
+    };
+    for (const auto& [data, expected] : cases) {
+        const Variable dataIs("XDG_DATA_HOME", data);
+        EXPECT_EQ(LocalDataFolder::defaultPath(), expected) << data;
+    }
 }
 
 TEST(SettingsFile, OverridesOnlyWhatItNamesAndExplainsEachFault) {
