@@ -230,6 +230,18 @@ TEST_F(SqliteStorageTest, WhatIsNoFileAndCannotBeSetAsideStopsTheStartAndIsNamed
     EXPECT_EQ(savedCoins(), 5);
 }
 
+TEST_F(SqliteStorageTest, SettingASaveAsideGivesUpAfterTenThousandNamesAndReplacesNone) {
+    const std::string damaged = "not a database at all";
+    folder.write("preferences.db", damaged);
+    for (int number = 1; number <= 10000; ++number)
+        folder.write("preferences.db.damaged-" + std::to_string(number), "the player's");
+    EXPECT_THAT([&] { Start{folder}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be set aside")));
+    EXPECT_EQ(readFile(file), damaged);
+    EXPECT_EQ(readFile(file + ".damaged-10000"), "the player's");
+    EXPECT_FALSE(fs::exists(file + ".damaged-10001"));
+}
+
 TEST_F(SqliteStorageTest, StartsAfreshWhenTheBackupIsDamagedToo) {
     folder.write("preferences.db", "rubbish");
     folder.write("preferences.backup.db", "more rubbish");

@@ -10,6 +10,7 @@
 #include "engine/draw/Inspection.h"
 #include "frontend/recipes/RecipeSystem.h"
 #include "frontend/recipes/TakeScreenshot.h"
+#include "frontend/title/GameStartController.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -413,6 +414,76 @@ TEST_F(SaveFilesTest, WhateverStandsWhereTheGameKeepsItsOtherFilesItStartsAndPla
             EXPECT_THAT(readFile(folder / "skilletmoor.log").value_or(""),
                         testing::HasSubstr(path + " is not a file, and is set aside"))
                 << what;
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, WhateverStandsWhereTheBackupGoesIsSetAsideAndTheBackupIsTaken) {
+    const PlayedFolder played = playedTwice();
+    for (const std::string_view ending : Database::fileEndings) {
+        for (const auto& [kind, make] : notFiles()) {
+            const std::string what = fmt::format("{} as preferences.backup.db{}", kind, ending);
+            scratch.emplace();
+            lay(played, true);
+            const std::string backup = folder / "preferences.backup.db";
+            if (ending.empty()) fs::remove(backup);
+            make(backup + std::string(ending));
+            const Deadline noWait(std::chrono::seconds{20});
+            // This start backs up the 5000 coins, which bring the next one through a damaged save.
+            EXPECT_EQ(coinsOnTheMap(), "5000") << what;
+            game->quit();
+            const std::string aside = backup + ".damaged-1" + std::string(ending);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << what;
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(aside))) << what;
+            folder.write("preferences.db", garbage(10000));
+            EXPECT_EQ(coinsOnTheMap(), "5000") << what;
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, WhenTheBackupIsDamagedTooTheLogSaysThatANewGameBeganAndWhereTheyAreKept) {
+    const std::string save = garbage(10000);
+    const std::string backup = "not a database at all";
+    folder.write("preferences.db", save);
+    folder.write("preferences.backup.db", backup);
+    {
+        const FileLog log(folder.path());
+        launch({.data = folder.path()});
+        EXPECT_TRUE(game->canTap("PrivacyPopup/Accept")) << "a new game";
+        game->quit();
+    }
+    const std::string keptSave = folder / "preferences.db.damaged-1";
+    const std::string keptBackup = folder / "preferences.backup.db.damaged-1";
+    EXPECT_THAT(readFile(folder / "skilletmoor.log").value_or(""),
+                testing::HasSubstr(fmt::format(
+                    "Starting a new game: the backup cannot be read. The damaged save is kept as "
+                    "{}. The backup is kept as {}.",
+                    keptSave, keptBackup)));
+    EXPECT_EQ(readFile(keptSave), save);
+    EXPECT_EQ(readFile(keptBackup), backup);
+}
+
+TEST_F(SaveFilesTest, AResetOfTheGamesDataIsNotUndoneByTheBackup) {
+    const PlayedFolder played = playedTwice();
+    const auto reset = [&] {
+        launch({.data = folder.path()});
+        if (!game->canTap("Play")) std::cerr << "not the played game\n";
+        GameStartController::instance->ResetGameData();
+    };
+    for (const bool killed : {false, true}) {
+        scratch.emplace();
+        lay(played);
+        if (killed) {
+            // Right after the reset is written.
+            EXPECT_EXIT((reset(), _exit(prefs().flush() ? 0 : 1)), testing::ExitedWithCode(0), "");
+        } else {
+            reset();
+            game->quit();
+        }
+        for (int start = 0; start < 2; ++start) {
+            launch({.data = folder.path()});
+            EXPECT_TRUE(game->canTap("PrivacyPopup/Accept")) << killed << " at start " << start;
+            game->quit();
         }
     }
 }
