@@ -70,23 +70,31 @@ std::string LocalDataFolder::pathOf(std::string_view name) const {
     return folder_ / relative;
 }
 
+std::string LocalDataFolder::within(std::string_view name) const {
+    std::string path = pathOf(name);
+    if (path.empty() || !isWithin(folder_, fs::path(name).parent_path(), true)) return {};
+    return path;
+}
+
 bool LocalDataFolder::exists(std::string_view name) const {
     std::error_code unreadable;
-    return fs::exists(pathOf(name), unreadable);
+    const fs::path file = within(name);
+    return !file.empty() && fs::exists(fs::symlink_status(file, unreadable));
 }
 
 std::optional<std::string> LocalDataFolder::read(std::string_view name) const {
-    if (!isWithin(folder_, fs::path(name).parent_path(), true)) return std::nullopt;
-    return readOwnFile(pathOf(name));
+    const fs::path file = within(name);
+    if (file.empty()) return std::nullopt;
+    return readOwnFile(file);
 }
 
 bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
-    const fs::path file = pathOf(name);
-    if (!file.has_filename()) {
+    const fs::path file = within(name);
+    if (!fs::path(pathOf(name)).has_filename()) {
         Log::error("\"{}\" is not the name of a file in the data folder", name);
         return false;
     }
-    if (!isWithin(folder_, fs::path(name).parent_path(), true)) {
+    if (file.empty()) {
         Log::error("Cannot write \"{}\": something other than a folder stands on the way to it",
                    name);
         return false;
@@ -99,9 +107,9 @@ bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
 }
 
 bool LocalDataFolder::remove(std::string_view name) {
-    const fs::path file = pathOf(name);
+    const fs::path file = within(name);
     std::error_code failure;
-    if (!isWithin(folder_, fs::path(name).parent_path(), true)) {
+    if (file.empty()) {
         failure = std::make_error_code(std::errc::not_a_directory);
     } else if (file.has_filename() && (fs::remove(file, failure) || !failure)) {
         return true;

@@ -22,6 +22,10 @@ public:
     std::vector<std::string> filesIn(std::string_view folder) const override;
 
 private:
+    /// What each of the folder's own operations goes through: empty also when a step on the way is
+    /// anything but a folder of its own, such as a link that leads out.
+    std::string within(std::string_view name) const;
+
     std::string folder_;
 };
 

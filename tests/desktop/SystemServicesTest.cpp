@@ -58,7 +58,7 @@ TEST(LocalDataFolder, NamesCannotLeadOutOfIt) {
     std::filesystem::create_symlink(outer.path(), outer / "data/cache/out");
     for (const std::string name :
          {"../secret", "cache/../../secret", secret.c_str(), "cache/out/secret"}) {
-        EXPECT_FALSE(files.read(name) || files.write(name, "lost")) << name;
+        EXPECT_FALSE(files.exists(name) || files.read(name) || files.write(name, "lost")) << name;
         EXPECT_FALSE(files.remove(name)) << name;
         EXPECT_EQ(readFile(secret), "kept") << name;
     }
