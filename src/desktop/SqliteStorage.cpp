@@ -4,6 +4,8 @@
 #include "desktop/Files.h"
 #include "platform/Log.h"
 
+#include <fmt/ranges.h>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -159,6 +161,19 @@ void setAsideWhatIsNoFile(const std::string& database, std::span<const std::stri
     }
 }
 
+/// Which of the save's files the game may not write, as SQLite gives those that it makes beside the
+/// save the save's own mode: a save that is made writable again may leave them as they were.
+std::string whatMayNotBeWritten(const std::string& database) {
+    std::vector<std::string> refused;
+    for (const std::string_view ending : Database::fileEndings) {
+        const std::string file = database + std::string(ending);
+        if (isThere(file) && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+            refused.push_back(file);
+    }
+    if (refused.empty()) return {};
+    return fmt::format(" ({} may not be written)", fmt::join(refused, ", "));
+}
+
 } // namespace
 
 struct SqliteStorage::Judgement {
@@ -247,8 +262,8 @@ SqliteStorage::SqliteStorage(const std::string& folder)
         } catch (const Database::Error& error) {
             writer_.reset();
             if (error.isRefusal || (error.isDamage && !damageMayShow)) {
-                throw std::runtime_error(
-                    fmt::format("Cannot save the game to {}: {}", file_, error.what()));
+                throw std::runtime_error(fmt::format("Cannot save the game to {}: {}{}", file_,
+                                                     error.what(), whatMayNotBeWritten(file_)));
             }
             if (!error.isDamage) {
                 // As on a full disk: the changes wait for a save that works.

@@ -5,6 +5,7 @@
 #include "desktop/ScratchFolder.h"
 #include "harness/Simulation.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -318,11 +319,14 @@ TEST_F(SqliteStorageTest, ASaveThatTheGameMayNotWriteIsRefusedAndNamed) {
         return refuses([&] { const Simulation game({.data = folder.path()}); },
                        "Cannot save the game to " + file);
     });
-    // SQLite gives the files that it makes beside the save the save's own mode.
-    for (const std::string_view ending : Database::fileEndings) {
-        const std::string made = file + std::string(ending);
-        if (fs::exists(made)) fs::permissions(made, fs::perms{0644});
-    }
+    // SQLite gives the files that it makes beside the save the save's own mode, and a player who
+    // puts back only the save's is told of them.
+    fs::permissions(file, fs::perms{0644});
+    expectInFoldersOf({0700}, [&] {
+        return refuses([&] { Start{folder}; },
+                       fmt::format("readonly database ({}-shm may not be written)", file));
+    });
+    fs::permissions(file + "-shm", fs::perms{0644});
     EXPECT_EQ(savedCoins(), 5);
 }
 
