@@ -100,11 +100,12 @@ std::optional<std::string> setAside(const std::string& file,
     }
     if (there.empty()) return failed(std::make_error_code(std::errc::no_such_file_or_directory));
     for (int number = 1; number <= mostSetAside; ++number) {
-        const std::string aside = fmt::format("{}.damaged-{}", file, number);
+        std::string aside = fmt::format("{}.damaged-{}", file, number);
         if (std::ranges::any_of(endings,
                                 [&](auto ending) { return isThere(aside + std::string(ending)); }))
             continue;
         std::vector<std::string> copies;
+        bool moved = false;
         std::error_code error;
         for (const std::string_view ending : there) {
             const std::string from = file + std::string(ending);
@@ -112,12 +113,17 @@ std::optional<std::string> setAside(const std::string& file,
             const bool copied = keeping == Keeping::Copy && isOrdinaryFile(from);
             error = copied ? copyWithoutReplacing(from, to) : moveWithoutReplacing(from, to);
             if (error) break;
-            if (copied) copies.push_back(to);
+            if (copied) {
+                copies.push_back(to);
+            } else {
+                moved = true;
+            }
         }
         if (!error) return aside;
         for (const std::string& copy : copies) unlink(copy.c_str());
-        // Somebody took a name since the look: the next number may do.
-        if (error != std::errc::file_exists) return failed(error);
+        // Somebody took a name since the look: the next number may do, unless something has
+        // already gone to this one.
+        if (error != std::errc::file_exists || moved) return failed(error);
     }
     return failed(std::make_error_code(std::errc::file_exists));
 }
