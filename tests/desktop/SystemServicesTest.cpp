@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -80,6 +81,33 @@ TEST(LocalDataFolder, TheUsualPlaceFollowsTheBaseDirectoryRules) {
         const Variable dataIs("XDG_DATA_HOME", data);
         EXPECT_EQ(LocalDataFolder::defaultPath(), expected) << data;
     }
+}
+
+// The game itself, started from another folder with a relative XDG_DATA_HOME, as a shell might.
+TEST(LocalDataFolder, TheGameStartedAnywhereKeepsItsProgressInTheUsualPlace) {
+    namespace fs = std::filesystem;
+    const ScratchFolder home;
+    const std::string elsewhere = home / "elsewhere";
+    fs::create_directory(elsewhere);
+    const std::string settings = home.write("settings.json", R"({"dateCheckUrl": ""})");
+    const std::string game = fs::read_symlink("/proc/self/exe").replace_filename("skilletmoor");
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(elsewhere.c_str()) != 0) _exit(126);
+        setenv("HOME", home.path().c_str(), 1);
+        setenv("XDG_DATA_HOME", "data", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(game.c_str(), game.c_str(), "--settings", settings.c_str(), nullptr);
+        _exit(127);
+    }
+    const std::string save = home / ".local/share/Skilletmoor/preferences.db";
+    for (int tries = 0; tries < 2000 && !fs::exists(save); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(fs::exists(save));
+    EXPECT_FALSE(fs::exists(elsewhere + "/data"));
 }
 
 TEST(SettingsFile, OverridesOnlyWhatItNamesAndExplainsEachFault) {
