@@ -167,7 +167,9 @@ std::string whatMayNotBeWritten(const std::string& database) {
     std::vector<std::string> refused;
     for (const std::string_view ending : Database::fileEndings) {
         const std::string file = database + std::string(ending);
-        if (isThere(file) && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+        struct stat about {};
+        if (lstat(file.c_str(), &about) == 0 &&
+            faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
             refused.push_back(file);
     }
     if (refused.empty()) return {};
