@@ -72,12 +72,44 @@ TEST_F(PacedHttpTest, NoCallerThatAsksEveryFrameSendsMoreThanOneRequestToAnAddre
     }
 }
 
+/// Answers at once with the limits that it was asked with.
+class NetworkThatEchoesLimits : public Http {
+public:
+    int sent = 0;
+
+    bool isNetworkReachable() override { return true; }
+    std::shared_ptr<const HttpResponse> get(const HttpRequest& request) override {
+        ++sent;
+        return std::make_shared<const HttpResponse>(HttpResponse{
+            .done = true,
+            .body = fmt::format("{} s, {} bytes", request.timeoutSeconds, request.maxBytes)});
+    }
+    void poll() override {}
+};
+
+TEST(PacedHttp, GivesNoAskTheAnswerOfAnAskWithOtherLimits) {
+    NetworkThatEchoesLimits network;
+    PacedHttp paced(network, [] { return 0.0; });
+    const std::string address = "http://127.0.0.1/list";
+    const HttpRequest asks[]{{address, 5, 4 << 20}, {address, 5, 1024}, {address, 1, 4 << 20}};
+    for (const HttpRequest& ask : asks) {
+        EXPECT_EQ(paced.get(ask)->body,
+                  fmt::format("{} s, {} bytes", ask.timeoutSeconds, ask.maxBytes));
+    }
+    EXPECT_EQ(network.sent, 3);
+    // The same limits again within the time get the earlier answer.
+    EXPECT_EQ(paced.get(asks[1])->body, "5 s, 1024 bytes");
+    EXPECT_EQ(network.sent, 3);
+}
+
 class PacedChallengesTest : public MapTest {
 protected:
     LoopbackServer server;
 };
 
 TEST_F(PacedChallengesTest, AChallengeDayThatNeverEndsOnTheMapAsksTheDateServerOnlyNowAndThen) {
+    // The end is changed after the start, which would cut it to a day. So only the pacing holds
+    // back the map, which asks again as each answer comes while its countdown shows zero.
     openMap({.level = 14, .tier = 2},
             {{"C_DayCount", 1}, {"C_CurrrentEndDate", "9999-12-31 23:59:59"}},
             {.settings = {.dateCheckUrl = server.route("/date", today)}});

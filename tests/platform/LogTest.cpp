@@ -44,6 +44,8 @@ TEST(Log, WritesEveryControlCharacterAndEveryStrayByteAsAVisibleEscape) {
         {"\xe2\x80\xa8", "\\u2028"},
         {"\xe2\x80\xa9", "\\u2029"},
         {"\xc0\x8a", "\\xc0\\x8a"},          // an overlong newline
+        {"\xe0\x80\x8a", "\\xe0\\x80\\x8a"}, // and in three bytes
+        {"\xf0\x80\x80\x8a", "\\xf0\\x80\\x80\\x8a"},
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"}, // half of a surrogate pair
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
         {"\xe2\x82", "\\xe2\\x82"}, // cut short
@@ -61,11 +63,16 @@ TEST(Log, WritesEveryControlCharacterAndEveryStrayByteAsAVisibleEscape) {
         EXPECT_EQ(line, "Final: " + shown + " warning: forged") << shown;
         EXPECT_TRUE(readsAsOneLine(line)) << shown;
     }
+    // A message that ends inside a character is not read past its end, whatever follows it.
+    const std::string_view cutShort = std::string_view("cut \xe2\x82\xac").substr(0, 6);
+    EXPECT_EQ(Log::asOneLine(cutShort), "cut \\xe2\\x82");
 }
 
 TEST(Log, CutsALongMessageBetweenCharactersAndEscapes) {
+    // Units of three and six bytes written do not fit the longest line evenly.
     for (const std::string& unit :
-         {std::string("\xc3\xa9"), std::string("\n"), std::string(1, '\0'), std::string("\xff")}) {
+         {std::string("\xc3\xa9"), std::string("\n"), std::string(1, '\0'), std::string("\xff"),
+          std::string("\xe2\x82\xac"), std::string("\xe2\x80\xa8")}) {
         std::string message;
         while (message.size() < 3 * Log::longestLine) message += unit;
         const std::string line = Log::asOneLine(message);

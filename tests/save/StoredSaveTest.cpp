@@ -358,6 +358,18 @@ TEST_F(SaveFilesTest, WhateverStandsWhereSqliteKeepsItsFilesTheGameStartsAtOnceW
                 const Deadline noWait(std::chrono::seconds{10});
                 EXPECT_EQ(coinsOnTheMap(), damaged ? "4321" : "5000") << what;
             }
+            if (damaged && !ending.empty()) {
+                // Kept as it was, with its journal, and not as SQLite would play it back.
+                const auto isKept = [&](const std::string& bytes) {
+                    return std::ranges::any_of(fs::directory_iterator(folder.path()),
+                                               [&](const fs::directory_entry& file) {
+                                                   return file.is_regular_file() &&
+                                                          readFile(file.path()) == bytes;
+                                               });
+                };
+                EXPECT_TRUE(isKept(played.save)) << what;
+                EXPECT_TRUE(isKept(hotJournalOfGarbage())) << what;
+            }
             // And what is played from there on is kept.
             prefs().setInt("coinsCount", 6000);
             game->quit();
