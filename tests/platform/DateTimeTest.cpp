@@ -37,6 +37,9 @@ TEST(DateTime, ReadsBackWhatItWritesWithItsOffset) {
     // The same moment in two zones, and an offset that no zone has, which says nothing.
     EXPECT_EQ(kolkata.secondsSince(apia), 0);
     EXPECT_EQ(kolkata.inZone(-11 * 3600).toString(), apia.toString());
+    // A reading of an older save, without an offset, counts as the clock read it.
+    EXPECT_EQ(kolkata.secondsSince(DateTime::of(2026, 3, 1, 5)), 1800);
+    EXPECT_LT(DateTime::of(2026, 3, 1, 5), kolkata);
     EXPECT_EQ(DateTime::parse("2026-03-01 05:30:00 +25:00")->offsetSeconds(), std::nullopt);
     EXPECT_EQ(DateTime::parse("2026-03-01 05:30:00 +0530")->offsetSeconds(), std::nullopt);
 }
