@@ -37,15 +37,9 @@ struct Options {
     bool fullscreen = false;
 };
 
-void play(const Options& options) {
+void play(const Options& options, const Settings& settings, Content& content,
+          LocalDataFolder& files, const std::string& folder) {
     const Vec2 size = options.size.empty() ? defaultScreenSize : parseScreenSize(options.size);
-    Settings settings{.dateCheckUrl = "https://www.wikipedia.org/"};
-    if (!options.settings.empty()) settings = readSettings(options.settings, settings);
-    Content content(options.content);
-
-    const std::string folder = options.data.empty() ? LocalDataFolder::defaultPath() : options.data;
-    LocalDataFolder files(folder);
-    FileLog log(folder);
     SqliteStorage storage(folder);
     Window window(size, options.fullscreen);
     MixerAudio audio;
@@ -68,6 +62,24 @@ void play(const Options& options) {
     application->quit();
 }
 
+/// Everything that goes wrong once the log is open is written there too.
+void playLogged(const Options& options) {
+    Settings settings{.dateCheckUrl = "https://www.wikipedia.org/"};
+    if (!options.settings.empty()) settings = readSettings(options.settings, settings);
+    Content content(options.content);
+
+    const std::string folder = options.data.empty() ? LocalDataFolder::defaultPath() : options.data;
+    LocalDataFolder files(folder);
+    FileLog log(folder);
+    try {
+        play(options, settings, content, files, folder);
+    } catch (const std::exception& error) {
+        // Standard error is out of sight for most players; the log is what they send us.
+        Log::error("The game stops: {}", error.what());
+        throw;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +95,7 @@ int main(int argc, char** argv) {
         command.add_option("--content", options.content, "Another content folder")
             ->type_name("DIR");
         CLI11_PARSE(command, argc, argv);
-        play(options);
+        playLogged(options);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "skilletmoor: " << error.what() << '\n';

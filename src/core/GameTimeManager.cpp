@@ -23,6 +23,7 @@ std::string_view dateHeaderOf(const HttpResponse& response) {
     return header == response.headers.end() ? std::string_view{} : header->second;
 }
 
+/// Whether the server's date names the day that the device's clock shows as the answer comes.
 bool acceptsDeviceDate(const HttpResponse& response, DateTime systemtime) {
     if (!response.error.empty()) {
         Log::error("Errore accure: {}", response.error);
@@ -112,18 +113,20 @@ void GameTimeManager::onApplicationQuit() {
 void GameTimeManager::CheckTimeWithServer() {
     isCheckingTime = true;
     if (platform().http.isNetworkReachable()) {
-        start(GetServertime(GetLocalTime()));
+        start(GetServertime());
     } else {
         isTimeOk = true;
         isCheckingTime = false;
     }
 }
 
-Routine GameTimeManager::GetServertime(DateTime systemtime) {
+Routine GameTimeManager::GetServertime() {
     const HttpRequest request{platform().settings.dateCheckUrl, dateCheckTimeoutSeconds};
     const auto response = platform().http.get(request);
     AWAIT(Wait::until([&response] { return response->done; }));
-    isTimeOk = acceptsDeviceDate(*response, systemtime);
+    // The device's date when the answer comes: one taken before the request is a day behind the
+    // server's when the answer comes after midnight.
+    isTimeOk = acceptsDeviceDate(*response, GetLocalTime());
     isCheckingTime = false;
 }
 

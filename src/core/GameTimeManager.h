@@ -51,7 +51,7 @@ private:
     void onCreate() override;
     void onApplicationQuit() override;
 
-    Routine GetServertime(DateTime systemtime);
+    Routine GetServertime();
     Routine Timer();
 };
 

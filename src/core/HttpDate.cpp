@@ -18,8 +18,9 @@ std::optional<DateTime> parseHttpDate(std::string_view text) {
     if (words.size() != Count || words[Zone] != "GMT") return std::nullopt;
     const auto* month = std::ranges::find(months, words[Month]);
     if (month == months.end()) return std::nullopt;
-    return DateTime::parse(fmt::format("{}-{:02}-{:0>2} {}", words[Year],
-                                       month - months.begin() + 1, words[Day], words[Clock]));
+    const auto read = DateTime::parse(fmt::format(
+        "{}-{:02}-{:0>2} {}", words[Year], month - months.begin() + 1, words[Day], words[Clock]));
+    return read ? std::optional(read->withOffset(0)) : std::nullopt;
 }
 
 } // namespace skillet

@@ -104,6 +104,52 @@ TEST_F(GameTimeManagerTest, OnlyAnAnswerThatNamesAnotherDayStopsTheCalendarAndTh
     }
 }
 
+TEST_F(GameTimeManagerTest, TheServersDateIsHeldAgainstTheDevicesWhenTheAnswerComes) {
+    // Asked three seconds before midnight; the answer comes four seconds later.
+    struct Case {
+        std::string_view what;
+        std::string date;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"a right clock", "Tue, 03 Mar 2026 00:00:01 GMT", true},
+        {"a clock a day behind", "Wed, 04 Mar 2026 00:00:01 GMT", false},
+        {"a clock that the answer finds still on the day before", "Mon, 02 Mar 2026 23:59:58 GMT",
+         false},
+    };
+    for (const auto& [what, date, trusted] : cases) {
+        SCOPED_TRACE(what);
+        launch({.now = DateTime::of(2026, 3, 2, 23, 59, 57),
+                .settings = {.dateCheckUrl = server.route(
+                                 "/", {.headers = {{"Date", date}}, .delaySeconds = 1})}});
+        game->clock.advance(4);
+        ASSERT_TRUE(GameTimeManager::isCheckingTime);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (GameTimeManager::isCheckingTime && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            game->step();
+        }
+        EXPECT_EQ(GameTimeManager::isTimeOk, trusted);
+    }
+}
+
+TEST_F(GameTimeManagerTest, TheLastDayOfTheCalendarIsOnePlayDayAndItsDatesReadBack) {
+    launch({.now = DateTime::of(9999, 12, 31, 10)});
+    game->run(1);
+    for (const int hours : {1, 2, 3}) {
+        game->relaunch(3600);
+        game->run(1);
+        EXPECT_FALSE(prefs().isSet("CanGiveReturnerReward")) << hours << " hours on";
+        EXPECT_EQ(prefs().getInt("AC_playDays"), 0);
+    }
+    game->quit();
+    for (const char* key : {"CurrentPlayDayDate", "NextPlayDayDate", "DateOfExit"}) {
+        const auto text = game->flushed(key);
+        ASSERT_TRUE(text && std::holds_alternative<std::string>(*text)) << key;
+        EXPECT_TRUE(DateTime::parse(std::get<std::string>(*text))) << key;
+    }
+}
+
 TEST_F(GameTimeManagerTest, TheCoolDownTakesTenMinutesAcrossScenes) {
     launch();
     int calls = 0;

@@ -196,9 +196,15 @@ TEST(FileLog, GivesEachMessageOneLineWhateverBytesItHolds) {
 TEST(SystemClock, FollowsTheZoneAndItsSummerTime) {
     const Variable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 12, 31, 23, 30)).toString(),
-              "2026-01-01 00:30:00");
+              "2026-01-01 00:30:00 +01:00");
     EXPECT_EQ(SystemClock().toLocal(DateTime::of(2025, 7, 1, 12)).toString(),
-              "2025-07-01 14:00:00");
+              "2025-07-01 14:00:00 +02:00");
+    // The hour that autumn gives twice reads twice, an hour of real time apart.
+    const DateTime first = SystemClock().toLocal(DateTime::of(2025, 10, 26, 0, 30));
+    const DateTime again = SystemClock().toLocal(DateTime::of(2025, 10, 26, 1, 30));
+    EXPECT_EQ(first.toString(), "2025-10-26 02:30:00 +02:00");
+    EXPECT_EQ(again.toString(), "2025-10-26 02:30:00 +01:00");
+    EXPECT_EQ(again.secondsSince(first), 3600);
 }
 
 TEST(SystemOpener, PassesOnlyWebAddressesAndPassesThemUntouched) {

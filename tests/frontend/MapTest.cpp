@@ -3,11 +3,13 @@
 #include "core/GameData.h"
 #include "core/GameTimeManager.h"
 #include "engine/draw/Inspection.h"
+#include "engine/draw/Stage.h"
 #include "frontend/keys/MedilManger.h"
 #include "frontend/levels/NewLevelPopup.h"
 #include "frontend/widgets/Countdown.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
+#include "services/achievements/AchievementPopup.h"
 #include "services/challenges/DailyChallengeSystem.h"
 
 #include <gmock/gmock.h>
@@ -302,6 +304,54 @@ TEST_F(LevelListTest, ANewKeyFliesToTheCounterOnce) {
     press("Land/Bakery");
     EXPECT_FALSE(game->see("FlyingKey"));
 }
+
+class MapUnderPopupsTest : public MapTest, public ::testing::WithParamInterface<Vec2> {};
+
+/// The map's buttons and the badges on them lie under the shade of each popup, on each shape of
+/// screen: none is painted after it, and it covers the whole screen.
+TEST_P(MapUnderPopupsTest, EveryPopupDimsTheButtonsAndTheirBadges) {
+    const std::pair<std::string_view, std::string_view> doors[] = {
+        {"LeftButtons/Daily", "DailyRewardPopup"}, {"Land/Bakery", "LevelList"},
+        {"Tray/Settings", "SettingPopup"},         {"RightButtons/Shop", "Store"},
+        {"RightButtons/Recipes", "RecipeList"},
+    };
+    for (const auto& [button, popup] : doors) {
+        SCOPED_TRACE(popup);
+        openMap({.level = 8}, {{"RecipeAwailableToView", "true"}}, {.size = GetParam()});
+        AchievementPopup::CollectableAchievements = 1;
+        settle();
+        press("OptionsMenu/Menu");
+        std::vector<const SceneObject*> below;
+        for (const char* path : {"OptionsMenu/Menu", "OptionsMenu/Menu/Marker",
+                                 "RightButtons/Recipes/Marker", "Tray/Achievements/Marker"}) {
+            const auto seen = game->see(path);
+            ASSERT_TRUE(seen) << path;
+            below.push_back(seen->object.get());
+        }
+        press(button);
+
+        const Stage stage = Stage::current();
+        const auto& places = stage.places();
+        const auto isShade = [&](const Placed& place) {
+            return place.object->name == "Dimmer" && place.object->parent()->name == popup;
+        };
+        const auto shade = std::ranges::find_if(places, isShade);
+        ASSERT_NE(shade, places.end());
+        const Rect shaded = shade->toScreen.bounds(shade->rect).intersection(shade->clip);
+        const float pixel = 1;
+        EXPECT_TRUE(glm::all(glm::lessThan(shaded.min, Vec2{pixel})) &&
+                    glm::all(glm::greaterThan(shaded.max, GetParam() - pixel)));
+        for (const SceneObject* object : below) {
+            const auto found = std::ranges::find(places, object, &Placed::object);
+            // Opening the recipes takes the badge off them.
+            if (found == places.end()) continue;
+            EXPECT_LT(found, shade) << object->name << " in " << object->parent()->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnA, MapUnderPopupsTest,
+                         ::testing::Values(Vec2{1334, 750}, Vec2{1024, 768}));
 
 } // namespace
 } // namespace skillet

@@ -7,8 +7,8 @@
 
 namespace skillet {
 
-void RewardTest::openMap(const PreferenceEntries& saved) {
-    launch();
+void RewardTest::openMap(const PreferenceEntries& saved, Simulation::Options options) {
+    launch(std::move(options));
     game->run(1);
     writeProgress({.restaurant = 6, .level = 12});
     prefs().setFlag(SharedPreferences::FromMainMenu);

@@ -9,7 +9,7 @@ class RewardTest : public GameTest {
 protected:
     /// The map of a player near the end of the first restaurant, with no popup due unless `saved`
     /// makes one so.
-    void openMap(const PreferenceEntries& saved = {});
+    void openMap(const PreferenceEntries& saved = {}, Simulation::Options options = {});
     /// Loads the map again, and lets it settle.
     void revisitMap();
     /// Opens the map's popup of that name.

@@ -50,9 +50,7 @@ TEST_F(DriverTest, KeepsTheDigitsOfItsNumbers) {
 TEST_F(DriverTest, APromptServerIsHeardAtOnceAndItsDateReadInTheLocalZone) {
     struct FarEast : SimulatedClock {
         FarEast() : SimulatedClock({}) {}
-        DateTime toLocal(DateTime universal) const override {
-            return universal.plusSeconds(9 * 3600);
-        }
+        DateTime toLocal(DateTime universal) const override { return universal.inZone(9 * 3600); }
     };
     static const FarEast zone;
     LoopbackServer server;

@@ -7,6 +7,38 @@
 #include <filesystem>
 
 namespace skillet {
+namespace {
+
+/// The earliest moment at which the zone's clock reads `local`, or, in an hour that the clock
+/// skips, the moment that the reading names at the offset before the change.
+DateTime momentOf(DateTime local, const WallClock& zone) {
+    const DateTime reading = local.withOffset(std::nullopt);
+    const DateTime asUniversal = reading.withOffset(0);
+    // No zone is more than a day from universal time, so both offsets around a change show.
+    const auto offsetAt = [&](std::int64_t shift) {
+        return zone.toLocal(asUniversal.plusSeconds(shift)).offsetSeconds().value_or(0);
+    };
+    const int before = offsetAt(-DateTime::secondsPerDay);
+    const int after = offsetAt(DateTime::secondsPerDay);
+    const DateTime first = std::min(reading.withOffset(before), reading.withOffset(after));
+    const DateTime second = std::max(reading.withOffset(before), reading.withOffset(after));
+    for (const DateTime moment : {first, second}) {
+        if (zone.toLocal(moment).withOffset(std::nullopt) == reading) return moment;
+    }
+    return reading.withOffset(before);
+}
+
+} // namespace
+
+SimulatedClock::SimulatedClock(DateTime start, const WallClock* zone)
+    : start_(start.offsetSeconds() ? start
+             : zone                ? momentOf(start, *zone)
+                                   : start.withOffset(0)),
+      zone_(zone) {}
+
+DateTime SimulatedClock::now() const {
+    return toLocal(start_.plusSeconds(static_cast<std::int64_t>(elapsed_)));
+}
 
 int RecordingAudio::timesPlayed(std::string_view name) const {
     return static_cast<int>(std::ranges::count_if(played, [name](const Played& voice) {

@@ -13,22 +13,22 @@
 
 namespace skillet {
 
-/// Moves only when told to. It lies in the time zone of `zone`, or else in the universal one.
+/// Moves only when told to. It lies in the time zone of `zone`, or else in the universal one, and
+/// counts real time: its local reading follows the zone's changes of the clocks, and of zone.
 class SimulatedClock : public WallClock {
 public:
-    explicit SimulatedClock(DateTime start, const WallClock* zone = nullptr)
-        : start_(start), zone_(zone) {}
+    /// `start` is read in the zone unless it knows its offset; across a change of the clocks, the
+    /// earlier of its moments.
+    explicit SimulatedClock(DateTime start, const WallClock* zone = nullptr);
 
     void advance(double seconds) { elapsed_ += seconds; }
-    DateTime now() const override {
-        return start_.plusSeconds(static_cast<std::int64_t>(elapsed_));
-    }
+    DateTime now() const override;
     DateTime toLocal(DateTime universal) const override {
-        return zone_ ? zone_->toLocal(universal) : universal;
+        return zone_ ? zone_->toLocal(universal) : universal.inZone(0);
     }
 
 private:
-    DateTime start_;
+    DateTime start_; ///< in universal time
     const WallClock* zone_;
     double elapsed_ = 0;
 };

@@ -227,6 +227,7 @@ bool Simulation::shot(const std::string& file) {
 
 void Simulation::away(double seconds) {
     application_->setPaused(true);
+    if (whileAway) whileAway();
     clock.advance(seconds);
     notifications_->deliverDue(
         [this](const Notification& due) { notificationsShown.push_back(due); });
@@ -241,6 +242,7 @@ void Simulation::relaunch(double secondsLater) {
 
 void Simulation::crashAndRelaunch(double secondsLater) {
     close();
+    if (whileAway) whileAway();
     clock.advance(secondsLater);
     launch();
 }
@@ -249,6 +251,7 @@ void Simulation::relaunchEdited(const PreferenceEntries& edits, double secondsLa
     application_->quit();
     close();
     storage_->save(edits, false);
+    if (whileAway) whileAway();
     clock.advance(secondsLater);
     launch();
 }

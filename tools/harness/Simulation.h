@@ -99,6 +99,9 @@ public:
     std::optional<PreferenceValue> flushed(std::string_view key) const;
 
     SimulatedClock clock;
+    /// Runs while the game is in the background or closed, before the clock moves on: a player
+    /// who meanwhile flies to another zone, say.
+    std::function<void()> whileAway;
     RecordingAudio audio;
     UnreliableAds ads;
     /// Those that fell due while the game was `away`.
