@@ -4,6 +4,7 @@
 #include "services/remote/PlistVNTControler.h"
 #include "support/MapTest.h"
 #include "support/OnlineTest.h"
+#include "support/Warnings.h"
 
 namespace skillet {
 namespace {
@@ -70,6 +71,46 @@ TEST_F(PacedHttpTest, NoCallerThatAsksEveryFrameSendsMoreThanOneRequestToAnAddre
             EXPECT_GE(sent, mostRequestsInAMinute - 2) << paths[at] << " is asked again in time";
         }
     }
+}
+
+/// Promotions with these pictures, in this order of priority.
+std::string promotions(const std::vector<std::string>& pictures) {
+    std::string ads = "<key>AllowCustomAd</key><true/>";
+    for (int priority = 1; const std::string& picture : pictures) {
+        const std::string number = std::to_string(priority++);
+        ads += "<key>ad" + number + "</key><dict><key>AdVersion</key><real>1</real>" +
+               "<key>AdPriority</key><integer>" + number + "</integer><key>AdAppLink</key>" +
+               "<string>https://example.org/" + number + "</string><key>AdSSLink</key><string>" +
+               picture + "</string></dict>";
+    }
+    return "<plist><dict>" + ads + "</dict></plist>";
+}
+
+TEST_F(PacedHttpTest, AnAskWithOtherLimitsSendsNothingAndADroppedPictureIsAbandoned) {
+    const Warnings warnings;
+    const std::string list = server.route("/list", {});
+    server.route("/slow", {.body = std::string(3 << 20, 'x'), .delaySeconds = 1, .chunked = true});
+    server.route("/ads", {.body = promotions({list, server.url("/slow"), server.url("/picture")})});
+    server.route("/list", {.body = plist(entry("40", "string", server.url("/ads")))});
+    launch({.settings = {.crossPromoListUrl = list}, .saved = {{"PolicyPopupApear", "false"}}});
+    game->run(30);
+
+    // The first picture is at the list's address, asked with other limits just after the list.
+    ASSERT_TRUE(waitFor([&] { return !warnings.lines().empty(); }));
+    EXPECT_THAT(warnings.lines().back(), ::testing::HasSubstr("neither a PNG nor a JPEG"));
+    EXPECT_EQ(server.requestsFor("/list"), 1);
+
+    // The next promotion is chosen again while its picture is still on its way.
+    const auto chooseAgain = [&](int slot) {
+        prefs().setInt("CurrentCustomAd", slot);
+        CustomeAdDownloader::instance->start(CustomeAdDownloader::instance->StartRequest());
+    };
+    chooseAgain(2);
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/slow") == 1; }));
+    chooseAgain(3);
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
+    EXPECT_TRUE(waitFor([&] { return server.abandonedFor("/slow") == 1; }))
+        << "the dropped picture is still coming";
 }
 
 class PacedChallengesTest : public MapTest {
