@@ -297,8 +297,8 @@ TEST_F(PromotionTest, AListOfThousandsKeepsAHundredPromotionsInADescriptionOfBou
     for (int priority = 1; priority <= 150; ++priority)
         ads += ad(priority, "https://example.org/" + std::to_string(priority));
     // Each of these takes the settings' addresses.
-    const std::string empty = "<key>e</key><dict/>";
-    while (ads.size() + empty.size() < Download::maxListBytes - 200) ads += empty;
+    for (int more = 0; ads.size() + 32 < Download::maxListBytes - 200; ++more)
+        ads += "<key>e" + std::to_string(more) + "</key><dict/>";
     publish(ads);
     options.settings.crossPromoStoreUrl = "https://example.org/" + std::string(4076, 's');
     options.settings.crossPromoImageUrl = "https://example.org/" + std::string(4076, 'i');
@@ -314,7 +314,7 @@ TEST_F(PromotionTest, AListOfThousandsKeepsAHundredPromotionsInADescriptionOfBou
     EXPECT_EQ(game->opener.urls.back(), "https://example.org/1");
     EXPECT_LE(platform().files.read("CustomAdData.cad").value().size(),
               CustomAdDataHandler::mostDescriptionBytes);
-    EXPECT_LT(slowest, 0.25) << "the list of 11,000 held the main thread 1.2 s";
+    EXPECT_LT(slowest, 0.25) << "the main thread is held by the list";
 }
 
 TEST_F(PromotionTest, ThePicturesKeptAllTogetherStayWithinTheirBoundAndTheNewestStays) {
