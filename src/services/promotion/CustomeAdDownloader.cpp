@@ -275,8 +275,9 @@ void CustomeAdDownloader::forgetPicture(std::string_view promotion) {
 }
 
 Routine CustomeAdDownloader::LoadSavedImage(std::string promotion) {
-    if (!keptPictureOf(promotion)) co_return;
-    if (auto bytes = CustomAdDataHandler::LoadImage(imageFile(promotion))) {
+    auto bytes = keptPictureOf(promotion) ? CustomAdDataHandler::LoadImage(imageFile(promotion))
+                                          : std::nullopt;
+    if (bytes) {
         AWAIT(DecodeAdImage(std::move(*bytes)));
         // Otherwise it would be refused again at every start.
         if (!customImage) {
