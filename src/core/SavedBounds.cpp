@@ -99,7 +99,6 @@ constexpr Rule once = count(0, 1);
 constexpr Rule levelState = countOrMissing(-1, most);
 constexpr Rule upgradeLevel = count(0, maxUpgradeLevel);
 constexpr Rule volume = countOrMissing(0, 100);
-constexpr Rule version = {.kind = Kind::Real, .least = 0, .most = 1e9};
 
 constexpr std::array<int, GameData::restaurantPositions> unlockOrder =
     GameData::restaurantUnlockOrder;
@@ -354,13 +353,10 @@ Table makeTable() {
     static constexpr Rule challengeEnd = date(Latest::ChallengeDay);
     table.add(std::string(Keys::C_CurrrentEndDate), challengeEnd);
 
-    // Settings and the cross-promotion. The list holds a hundred at most, and its rotation starts
-    // again past the end of the list.
+    // Settings and the cross-promotion, whose rotation starts again past the end of the list.
     table.addAll(std::array{Keys::MusicLevel, Keys::SoundLevel}, volume);
-    constexpr int mostPromotions = 100;
-    static constexpr Rule promotionSlot = count(1, mostPromotions + 1, 1);
+    static constexpr Rule promotionSlot = count(1, GameData::mostPromotions + 1, 1);
     table.add(std::string(Keys::CurrentCustomAd), promotionSlot);
-    table.addNumbered(Keys::adVersion, 0, mostPromotions, version);
     return table;
 }
 

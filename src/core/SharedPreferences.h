@@ -354,8 +354,6 @@ struct SharedPreferences {
 
     // Cross-promotion
     static constexpr Key CurrentCustomAd = "CurrentCustomAd";
-    /// Prefix of an ad number.
-    static constexpr Key adVersion = "adVersion";
 
     /// The prefix followed by the number.
     static std::string indexed(Key prefix, int number);

@@ -19,11 +19,15 @@ public:
 };
 
 /// A message may hold text from anywhere, such as a downloaded file, and is written as one line
-/// that cannot pass for another: control characters, those that end a line and bytes that are no
-/// UTF-8 come out as escapes such as \n, \x00 and \u2028, and the end of a long one is cut.
+/// that cannot pass for another and reads back as exactly the message: control characters, those
+/// that end a line, those that turn the direction of the text or take no room, and bytes that are
+/// no UTF-8 come out as escapes such as \n, \x00, \u2028 and \u202e; a backslash comes out as
+/// \\. The end of a long one is cut, and the line then ends in the escape `cutMark`, which no
+/// character gives.
 class Log {
 public:
     static constexpr std::size_t longestLine = 4096;
+    static constexpr std::string_view cutMark = "\\cut";
 
     /// The sink must stay alive until it is replaced. Null turns the log off.
     static void setSink(LogSink* sink);

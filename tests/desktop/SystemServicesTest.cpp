@@ -186,9 +186,12 @@ TEST(FileLog, GivesEachMessageOneLineWhateverBytesItHolds) {
         const FileLog log(folder.path());
         Log::warning("first{}", everyByte + "\n2026-01-01 00:00:00.000 warning: forged");
         Log::error("second {}", std::string(2 * Log::longestLine, '\n'));
+        Log::info("third {}", "C:\\new\xe2\x80\xae");
     }
     const std::string text = *readFile(folder / "skilletmoor.log");
-    EXPECT_EQ(std::ranges::count(text, '\n'), 2);
+    EXPECT_EQ(std::ranges::count(text, '\n'), 3);
+    EXPECT_THAT(text, testing::HasSubstr("\\n\\cut\n"));
+    EXPECT_THAT(text, testing::HasSubstr("info: third C:\\\\new\\u202e\n"));
     EXPECT_THAT(text, testing::HasSubstr("warning: first\\x00\\x01"));
     EXPECT_THAT(text, testing::HasSubstr("\\xff\\n2026-01-01 00:00:00.000 warning: forged\n"));
 }

@@ -4,6 +4,7 @@
 #include "services/remote/PlistVNTControler.h"
 #include "support/MapTest.h"
 #include "support/OnlineTest.h"
+#include "support/Warnings.h"
 
 namespace skillet {
 namespace {
@@ -72,34 +73,44 @@ TEST_F(PacedHttpTest, NoCallerThatAsksEveryFrameSendsMoreThanOneRequestToAnAddre
     }
 }
 
-/// Answers at once with the limits that it was asked with.
-class NetworkThatEchoesLimits : public Http {
-public:
-    int sent = 0;
-
-    bool isNetworkReachable() override { return true; }
-    std::shared_ptr<const HttpResponse> get(const HttpRequest& request) override {
-        ++sent;
-        return std::make_shared<const HttpResponse>(HttpResponse{
-            .done = true,
-            .body = fmt::format("{} s, {} bytes", request.timeoutSeconds, request.maxBytes)});
+/// Promotions with these pictures, in this order of priority.
+std::string promotions(const std::vector<std::string>& pictures) {
+    std::string ads = "<key>AllowCustomAd</key><true/>";
+    for (int priority = 1; const std::string& picture : pictures) {
+        const std::string number = std::to_string(priority++);
+        ads += "<key>ad" + number + "</key><dict><key>AdVersion</key><real>1</real>" +
+               "<key>AdPriority</key><integer>" + number + "</integer><key>AdAppLink</key>" +
+               "<string>https://example.org/" + number + "</string><key>AdSSLink</key><string>" +
+               picture + "</string></dict>";
     }
-    void poll() override {}
-};
+    return "<plist><dict>" + ads + "</dict></plist>";
+}
 
-TEST(PacedHttp, GivesNoAskTheAnswerOfAnAskWithOtherLimits) {
-    NetworkThatEchoesLimits network;
-    PacedHttp paced(network, [] { return 0.0; });
-    const std::string address = "http://127.0.0.1/list";
-    const HttpRequest asks[]{{address, 5, 4 << 20}, {address, 5, 1024}, {address, 1, 4 << 20}};
-    for (const HttpRequest& ask : asks) {
-        EXPECT_EQ(paced.get(ask)->body,
-                  fmt::format("{} s, {} bytes", ask.timeoutSeconds, ask.maxBytes));
-    }
-    EXPECT_EQ(network.sent, 3);
-    // The same limits again within the time get the earlier answer.
-    EXPECT_EQ(paced.get(asks[1])->body, "5 s, 1024 bytes");
-    EXPECT_EQ(network.sent, 3);
+TEST_F(PacedHttpTest, AnAskWithOtherLimitsSendsNothingAndADroppedPictureIsAbandoned) {
+    const Warnings warnings;
+    const std::string list = server.route("/list", {});
+    server.route("/slow", {.body = std::string(3 << 20, 'x'), .delaySeconds = 1, .chunked = true});
+    server.route("/ads", {.body = promotions({list, server.url("/slow"), server.url("/picture")})});
+    server.route("/list", {.body = plist(entry("40", "string", server.url("/ads")))});
+    launch({.settings = {.crossPromoListUrl = list}, .saved = {{"PolicyPopupApear", "false"}}});
+    game->run(30);
+
+    // The first picture is at the list's address, asked with other limits just after the list.
+    ASSERT_TRUE(waitFor([&] { return !warnings.lines().empty(); }));
+    EXPECT_THAT(warnings.lines().back(), ::testing::HasSubstr("neither a PNG nor a JPEG"));
+    EXPECT_EQ(server.requestsFor("/list"), 1);
+
+    // The next promotion is chosen again while its picture is still on its way.
+    const auto chooseAgain = [&](int slot) {
+        prefs().setInt("CurrentCustomAd", slot);
+        CustomeAdDownloader::instance->start(CustomeAdDownloader::instance->StartRequest());
+    };
+    chooseAgain(2);
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/slow") == 1; }));
+    chooseAgain(3);
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
+    EXPECT_TRUE(waitFor([&] { return server.abandonedFor("/slow") == 1; }))
+        << "the dropped picture is still coming";
 }
 
 class PacedChallengesTest : public MapTest {

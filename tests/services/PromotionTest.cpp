@@ -1,3 +1,4 @@
+#include "core/GameData.h"
 #include "desktop/Files.h"
 #include "desktop/NotFiles.h"
 #include "desktop/OffscreenDisplay.h"
@@ -5,9 +6,11 @@
 #include "engine/draw/Image.h"
 #include "harness/Progress.h"
 #include "platform/DataFolder.h"
+#include "services/promotion/CustomAdDataHandler.h"
 #include "services/promotion/CustomAdPopup.h"
 #include "services/promotion/CustomeAdDownloader.h"
 #include "services/promotion/PlistReader.h"
+#include "services/remote/Download.h"
 #include "support/OnlineTest.h"
 #include "support/PictureFiles.h"
 #include "support/Warnings.h"
@@ -49,156 +52,6 @@ long residentBytes() {
     long resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-class PromotionTest : public OnlineTest {
-protected:
-    void SetUp() override {
-        const std::string list = plist(entry("40", "string", server.url("/ads")));
-        options = {.size = {400, 225},
-                   .settings = {.crossPromoListUrl = server.route("/list", {.body = list})},
-                   .saved = {{"PolicyPopupApear", "false"}}};
-        launch(options);
-        game->shot(platform().files.pathOf("picture.png"));
-        picture = platform().files.read("picture.png").value();
-        server.route("/picture", {.body = picture});
-    }
-
-    std::string ad(int priority, const std::string& link, const std::string& version = "1.0") {
-        return entry("ad" + std::to_string(priority), "dict",
-                     entry("AdVersion", "real", version) +
-                         entry("AdPriority", "integer", std::to_string(priority)) +
-                         entry("AdAppLink", "string", link) +
-                         entry("AdSSLink", "string", server.url("/picture")) +
-                         (priority == 1 ? "" : "<key>IsFramed</key><false/>"));
-    }
-    void publish(const std::string& ads) {
-        server.route("/ads", {.body = plist("<key>AllowCustomAd</key><true/>" + ads)});
-    }
-    void nextRun() {
-        game->relaunch();
-        game->run(30);
-    }
-    bool isReadyNextRun() {
-        nextRun();
-        return waitFor(CustomeAdDownloader::hasImage);
-    }
-    void showAndTap() {
-        Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
-        game->run(0.5f);
-        game->tap("Promotion/Link");
-    }
-
-    /// The colour on screen at the middle of the shown image.
-    std::uint32_t shownColour(const std::string& shown) {
-        const auto sighting = game->see(shown);
-        if (!sighting) return 0;
-        const glm::ivec2 centre(sighting->rect.centre());
-        const auto& screen = dynamic_cast<const OffscreenDisplay&>(platform().display);
-        return screen.pixels().at(centre.y * static_cast<int>(options.size.x) + centre.x);
-    }
-
-    Simulation::Options options;
-    std::string picture;
-    Warnings warnings;
-};
-
-TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVersion) {
-    publish(ad(2, "https://example.org/b") + ad(1, "https://example.org/a"));
-    for (const bool framed : {true, false, true}) {
-        ASSERT_TRUE(isReadyNextRun());
-        showAndTap();
-        EXPECT_EQ(game->see("Promotion/Framed").has_value(), framed);
-        EXPECT_EQ(game->opener.urls.back(),
-                  framed ? "https://example.org/a" : "https://example.org/b");
-    }
-    EXPECT_EQ(server.requestsFor("/picture"), 2);
-
-    publish(ad(2, "https://example.org/b", "1.5") + ad(1, ""));
-    ASSERT_TRUE(isReadyNextRun());
-    EXPECT_EQ(server.requestsFor("/picture"), 3);
-    EXPECT_EQ(prefs().getFloat("adVersion1"), 1.5f);
-}
-
-TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopupShows) {
-    // One colour compresses so well that a picture of 4096 x 4096 takes under 100 KB.
-    const std::string file = platform().files.pathOf("huge.png");
-    ASSERT_TRUE(OffscreenDisplay({4096, 4096}).capture({{1, 0, 0, 1}, {}}, file));
-    server.route("/picture", {.body = platform().files.read("huge.png").value()});
-    publish(ad(1, "") + ad(2, ""));
-
-    // What the frames cost the game's thread: a machine busy with other tests stretches a frame's
-    // real time, but not that.
-    double slowest = 0;
-    // And their real time, in which a wait for the decoding shows although it costs the thread
-    // nothing: a frame that waits lasts for most of the decoding. A busy machine stretches the odd
-    // frame too, and the decoding with it, so that a frame stalls only against its own run: the
-    // usual frame, and the time that the picture took to come. A wait stalls every run.
-    std::vector<double> seconds;
-    int stalledRuns = 0;
-    options.drawsEveryFrame = true;
-    options.onFrameTimed = [&](const Simulation::FrameTime& frame) {
-        slowest = std::max(slowest, frame.busySeconds);
-        seconds.push_back(frame.seconds);
-    };
-    launch(options);
-    // Downloaded framed, then unframed, then the first again from the cache.
-    for (const std::string shown : {"Promotion/Framed", "Promotion/Unframed", "Promotion/Framed"}) {
-        nextRun();
-        slowest = 0;
-        seconds.clear();
-        const auto asked = std::chrono::steady_clock::now();
-        ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << shown;
-        const std::chrono::duration<double> coming = std::chrono::steady_clock::now() - asked;
-        Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
-        game->run(1);
-        EXPECT_LT(slowest, 0.05) << shown;
-        std::vector<double> sorted = seconds;
-        std::ranges::nth_element(sorted, sorted.begin() + std::ssize(sorted) / 2);
-        const double stalled = std::max({20 * sorted[sorted.size() / 2], 0.05, coming.count() / 2});
-        if (std::ranges::any_of(seconds, [&](double frame) { return frame > stalled; }))
-            ++stalledRuns;
-
-        const auto sighting = game->see(shown);
-        ASSERT_TRUE(sighting) << shown;
-        const Vec2 kept = sighting->object->get<Image>()->picture->size;
-        const Vec2 onScreen = sighting->rect.size();
-        EXPECT_EQ(kept.x, kept.y) << shown;
-        EXPECT_NEAR(kept.y, std::min(onScreen.x, onScreen.y), 1) << shown;
-        const glm::ivec2 centre(sighting->rect.centre());
-        const auto& screen = dynamic_cast<const OffscreenDisplay&>(platform().display);
-        EXPECT_EQ(screen.pixels().at(centre.y * static_cast<int>(options.size.x) + centre.x),
-                  0xffff0000)
-            << shown;
-        game->tap("Promotion/Close");
-    }
-    EXPECT_LT(stalledRuns, 3);
-    EXPECT_EQ(server.requestsFor("/picture"), 2);
-}
-
-TEST_F(PromotionTest, QuittingAbandonsADecodingAtOnce) {
-    // Within every limit, yet it takes the decoder a second or so.
-    server.route("/picture", {.body = pictures::emptyScans(4096, 250)});
-    publish(ad(1, ""));
-    const auto since = [](std::chrono::steady_clock::time_point start) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    nextRun();
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
-    auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
-    const double decoding = since(start);
-
-    publish(ad(1, "", "2.0"));
-    nextRun();
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 2; }));
-    game->step(2);
-    ASSERT_FALSE(CustomeAdDownloader::hasImage());
-    start = std::chrono::steady_clock::now();
-    game.reset();
-    const double quitting = since(start);
-    EXPECT_LT(quitting, 1);
-    EXPECT_LT(quitting, decoding / 4) << "decoding took " << decoding << " s";
 }
 
 namespace hostile {
@@ -283,6 +136,293 @@ std::string claimingText() {
 }
 
 } // namespace hostile
+
+/// The files in the folder of kept pictures, and the bytes that they hold.
+std::pair<std::set<std::string>, std::uintmax_t> keptPictures() {
+    std::pair<std::set<std::string>, std::uintmax_t> kept;
+    std::error_code missing;
+    for (const auto& file :
+         std::filesystem::directory_iterator(platform().files.pathOf("CustomAds"), missing)) {
+        kept.first.insert(file.path().filename().string());
+        if (file.is_regular_file()) kept.second += file.file_size();
+    }
+    return kept;
+}
+
+std::set<std::string> versionEntries() {
+    const auto keys = prefs().keysStartingWith("adVersion");
+    return {keys.begin(), keys.end()};
+}
+
+/// What the one kept picture holds, if there is one.
+std::optional<std::string> theKeptPicture() {
+    const std::set<std::string> names = keptPictures().first;
+    if (names.size() > 1) return "several pictures";
+    return names.empty() ? std::nullopt : platform().files.read("CustomAds/" + *names.begin());
+}
+
+class PromotionTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        const std::string list = plist(entry("40", "string", server.url("/ads")));
+        options = {.size = {400, 225},
+                   .settings = {.crossPromoListUrl = server.route("/list", {.body = list})},
+                   .saved = {{"PolicyPopupApear", "false"}}};
+        launch(options);
+        game->shot(platform().files.pathOf("picture.png"));
+        picture = platform().files.read("picture.png").value();
+        server.route("/picture", {.body = picture});
+    }
+
+    std::string ad(int priority, const std::string& link, const std::string& version = "1.0",
+                   const std::string& image = "/picture") {
+        return entry("ad" + std::to_string(priority), "dict",
+                     entry("AdVersion", "real", version) +
+                         entry("AdPriority", "integer", std::to_string(priority)) +
+                         entry("AdAppLink", "string", link) +
+                         entry("AdSSLink", "string", server.url(image)) +
+                         (priority == 1 ? "" : "<key>IsFramed</key><false/>"));
+    }
+    void publish(const std::string& ads) {
+        server.route("/ads", {.body = plist("<key>AllowCustomAd</key><true/>" + ads)});
+    }
+    void nextRun() {
+        game->relaunch();
+        game->run(30);
+    }
+    bool isReadyNextRun() {
+        nextRun();
+        return waitFor(CustomeAdDownloader::hasImage);
+    }
+    void showAndTap() {
+        Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
+        game->run(0.5f);
+        game->tap("Promotion/Link");
+    }
+
+    /// The colour on screen at the middle of the shown image, framed or not.
+    std::uint32_t shownColour() {
+        return game->see("Promotion/Framed") ? shownColour("Promotion/Framed")
+                                             : shownColour("Promotion/Unframed");
+    }
+    std::uint32_t shownColour(const std::string& shown) {
+        const auto sighting = game->see(shown);
+        if (!sighting) return 0;
+        const glm::ivec2 centre(sighting->rect.centre());
+        const auto& screen = dynamic_cast<const OffscreenDisplay&>(platform().display);
+        return screen.pixels().at(centre.y * static_cast<int>(options.size.x) + centre.x);
+    }
+
+    Simulation::Options options;
+    std::string picture;
+    Warnings warnings;
+};
+
+TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVersion) {
+    publish(ad(2, "https://example.org/b") + ad(1, "https://example.org/a"));
+    for (const bool framed : {true, false, true}) {
+        ASSERT_TRUE(isReadyNextRun());
+        showAndTap();
+        EXPECT_EQ(game->see("Promotion/Framed").has_value(), framed);
+        EXPECT_EQ(game->opener.urls.back(),
+                  framed ? "https://example.org/a" : "https://example.org/b");
+    }
+    EXPECT_EQ(server.requestsFor("/picture"), 2);
+
+    publish(ad(2, "https://example.org/b", "1.5") + ad(1, ""));
+    ASSERT_TRUE(isReadyNextRun());
+    EXPECT_EQ(server.requestsFor("/picture"), 3);
+    ASSERT_TRUE(isReadyNextRun());
+    EXPECT_EQ(server.requestsFor("/picture"), 3) << "the new version is kept";
+
+    // Whatever its value, a version is kept as it came, and asks for the picture only once.
+    for (const std::string version : {"-5", "3e38", "1e-30", "16777217"}) {
+        publish(ad(1, "", version));
+        const int before = server.requestsFor("/picture");
+        ASSERT_TRUE(isReadyNextRun()) << version;
+        ASSERT_TRUE(isReadyNextRun()) << version;
+        EXPECT_EQ(server.requestsFor("/picture"), before + 1) << version;
+    }
+}
+
+TEST_F(PromotionTest, AKeptPictureBelongsToItsPromotionAndNoOtherIsShownInItsPlace) {
+    using namespace hostile;
+    server.route("/green", {.body = greenPng()});
+    server.route("/red", {.body = png({.row = repeated(redSample, 64)})});
+    server.route("/refused", {.status = 404});
+    constexpr std::uint32_t red = 0xffff0000;
+    options.drawsEveryFrame = true;
+    launch(options);
+    // What an earlier build kept of the first promotion in its list.
+    madeUp("adVersion1");
+    prefs().setFloat("adVersion1", 1);
+    platform().files.write("CustomAds/Ad1.jpg", png({.row = repeated(redSample, 64)}));
+
+    const std::string a = "https://example.org/a";
+    const std::string b = "https://example.org/b";
+    struct Step {
+        std::string what;
+        std::string ads;
+        std::string link; ///< empty when nothing may be shown
+        std::uint32_t colour = 0;
+    };
+    const std::vector<Step> steps{
+        {"the first list", ad(1, a, "1.0", "/green"), a, shownGreen},
+        {"another promotion, chosen next", ad(1, a, "1.0", "/green") + ad(2, b, "1.0", "/red"), b,
+         red},
+        {"the first dropped, the second now first", ad(1, b, "1.0", "/red"), b, red},
+        {"a new first one whose picture is refused",
+         ad(1, "https://example.org/c", "2.0", "/refused"), ""},
+    };
+    for (const Step& step : steps) {
+        publish(step.ads);
+        if (step.link.empty()) {
+            nextRun();
+            EXPECT_TRUE(neverAfter("/refused", 1, CustomeAdDownloader::hasImage)) << step.what;
+            continue;
+        }
+        ASSERT_TRUE(isReadyNextRun()) << step.what;
+        showAndTap();
+        EXPECT_EQ(game->opener.urls.back(), step.link) << step.what;
+        EXPECT_EQ(shownColour(), step.colour) << step.what;
+    }
+    EXPECT_EQ(server.requestsFor("/green"), 1);
+    EXPECT_EQ(server.requestsFor("/red"), 1) << "the second one's picture is kept with it";
+    EXPECT_FALSE(platform().files.exists("CustomAds/Ad1.jpg"));
+    EXPECT_TRUE(versionEntries().empty());
+}
+
+TEST_F(PromotionTest, AListOfThousandsKeepsAHundredPromotionsInADescriptionOfBoundedSize) {
+    std::string ads;
+    for (int priority = 1; priority <= 150; ++priority)
+        ads += ad(priority, "https://example.org/" + std::to_string(priority));
+    // Each of these takes the settings' addresses.
+    for (int more = 0; ads.size() + 32 < Download::maxListBytes - 200; ++more)
+        ads += "<key>e" + std::to_string(more) + "</key><dict/>";
+    publish(ads);
+    options.settings.crossPromoStoreUrl = "https://example.org/" + std::string(4076, 's');
+    options.settings.crossPromoImageUrl = "https://example.org/" + std::string(4076, 'i');
+    double slowest = 0;
+    options.onFrameTimed = [&](const Simulation::FrameTime& frame) {
+        slowest = std::max(slowest, frame.busySeconds);
+    };
+    launch(options);
+    // Past the hundredth, the rotation starts again.
+    prefs().setInt("CurrentCustomAd", GameData::mostPromotions + 1);
+    ASSERT_TRUE(isReadyNextRun());
+    showAndTap();
+    EXPECT_EQ(game->opener.urls.back(), "https://example.org/1");
+    EXPECT_LE(platform().files.read("CustomAdData.cad").value().size(),
+              CustomAdDataHandler::mostDescriptionBytes);
+    EXPECT_LT(slowest, 0.25) << "the main thread is held by the list";
+}
+
+TEST_F(PromotionTest, ThePicturesKeptAllTogetherStayWithinTheirBoundAndTheNewestStays) {
+    using namespace hostile;
+    // Text that is skipped makes each picture take 3 MB.
+    server.route("/picture",
+                 {.body = greenPng(repeated(
+                      chunk("tEXt", std::string("a\0", 2) + std::string(999'000, 'b')), 3))});
+    std::string seven;
+    for (int priority = 1; priority <= 7; ++priority)
+        seven += ad(priority, "https://example.org/" + std::to_string(priority));
+    publish(seven);
+    ASSERT_TRUE(isReadyNextRun());
+    for (int next = 2; next <= 7; ++next) {
+        Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
+        game->run(0.5f);
+        game->tap("Promotion/Decline");
+        game->step(2);
+        ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << next;
+    }
+    const auto [names, bytes] = keptPictures();
+    EXPECT_LE(bytes, CustomeAdDownloader::mostKeptBytes);
+    EXPECT_GE(names.size(), 4U);
+    const int asked = server.requestsFor("/picture");
+    ASSERT_TRUE(isReadyNextRun());
+    EXPECT_EQ(server.requestsFor("/picture"), asked) << "the newest is kept";
+}
+
+TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopupShows) {
+    // One colour compresses so well that a picture of 4096 x 4096 takes under 100 KB.
+    const std::string file = platform().files.pathOf("huge.png");
+    ASSERT_TRUE(OffscreenDisplay({4096, 4096}).capture({{1, 0, 0, 1}, {}}, file));
+    server.route("/picture", {.body = platform().files.read("huge.png").value()});
+    publish(ad(1, "https://example.org/a") + ad(2, "https://example.org/b"));
+
+    // What the frames cost the game's thread: a machine busy with other tests stretches a frame's
+    // real time, but not that.
+    double slowest = 0;
+    // And their real time, in which a wait for the decoding shows although it costs the thread
+    // nothing: a frame that waits lasts for most of the decoding. A busy machine stretches the odd
+    // frame too, and the decoding with it, so that a frame stalls only against its own run: the
+    // usual frame, and the time that the picture took to come. A wait stalls every run.
+    std::vector<double> seconds;
+    int stalledRuns = 0;
+    options.drawsEveryFrame = true;
+    options.onFrameTimed = [&](const Simulation::FrameTime& frame) {
+        slowest = std::max(slowest, frame.busySeconds);
+        seconds.push_back(frame.seconds);
+    };
+    launch(options);
+    // Downloaded framed, then unframed, then the first again from the cache.
+    for (const std::string shown : {"Promotion/Framed", "Promotion/Unframed", "Promotion/Framed"}) {
+        nextRun();
+        slowest = 0;
+        seconds.clear();
+        const auto asked = std::chrono::steady_clock::now();
+        ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage)) << shown;
+        const std::chrono::duration<double> coming = std::chrono::steady_clock::now() - asked;
+        Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
+        game->run(1);
+        EXPECT_LT(slowest, 0.05) << shown;
+        std::vector<double> sorted = seconds;
+        std::ranges::nth_element(sorted, sorted.begin() + std::ssize(sorted) / 2);
+        const double stalled = std::max({20 * sorted[sorted.size() / 2], 0.05, coming.count() / 2});
+        if (std::ranges::any_of(seconds, [&](double frame) { return frame > stalled; }))
+            ++stalledRuns;
+
+        const auto sighting = game->see(shown);
+        ASSERT_TRUE(sighting) << shown;
+        const Vec2 kept = sighting->object->get<Image>()->picture->size;
+        const Vec2 onScreen = sighting->rect.size();
+        EXPECT_EQ(kept.x, kept.y) << shown;
+        EXPECT_NEAR(kept.y, std::min(onScreen.x, onScreen.y), 1) << shown;
+        const glm::ivec2 centre(sighting->rect.centre());
+        const auto& screen = dynamic_cast<const OffscreenDisplay&>(platform().display);
+        EXPECT_EQ(screen.pixels().at(centre.y * static_cast<int>(options.size.x) + centre.x),
+                  0xffff0000)
+            << shown;
+        game->tap("Promotion/Close");
+    }
+    EXPECT_LT(stalledRuns, 3);
+    EXPECT_EQ(server.requestsFor("/picture"), 2);
+}
+
+TEST_F(PromotionTest, QuittingAbandonsADecodingAtOnce) {
+    // Within every limit, yet it takes the decoder a second or so.
+    server.route("/picture", {.body = pictures::emptyScans(4096, 250)});
+    publish(ad(1, ""));
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    nextRun();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
+    const double decoding = since(start);
+
+    publish(ad(1, "", "2.0"));
+    nextRun();
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 2; }));
+    game->step(2);
+    ASSERT_FALSE(CustomeAdDownloader::hasImage());
+    start = std::chrono::steady_clock::now();
+    game.reset();
+    const double quitting = since(start);
+    EXPECT_LT(quitting, 1);
+    EXPECT_LT(quitting, decoding / 4) << "decoding took " << decoding << " s";
+}
 
 TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverKept) {
     using namespace hostile;
@@ -385,20 +525,21 @@ TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverK
             EXPECT_THAT(warnings.lines(), ::testing::Contains(::testing::HasSubstr(test.refusal)))
                 << test.what;
         }
-        EXPECT_TRUE(platform().files.read("CustomAds/Ad1.jpg") == kept) << test.what << " is kept";
+        EXPECT_TRUE(theKeptPicture() == kept) << test.what << " is kept";
     }
 }
 
 TEST_F(PromotionTest, AKeptPictureThatIsRefusedIsDroppedAndNotReadAgain) {
     publish(ad(1, ""));
-    prefs().setFloat("adVersion1", 1);
-    platform().files.write("CustomAds/Ad1.jpg", hostile::decoyInAComment());
+    ASSERT_TRUE(isReadyNextRun());
+    const std::string kept = "CustomAds/" + *keptPictures().first.begin();
+    platform().files.write(kept, hostile::decoyInAComment());
     server.route("/picture", {.status = 404});
     nextRun();
-    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestsFor("/picture") == 2; }));
     game->run(1);
     EXPECT_FALSE(CustomeAdDownloader::hasImage());
-    EXPECT_FALSE(platform().files.exists("CustomAds/Ad1.jpg"));
+    EXPECT_FALSE(platform().files.exists(kept));
     EXPECT_EQ(std::ranges::count_if(warnings.lines(),
                                     [](std::string_view line) {
                                         return line.starts_with("Refused a downloaded picture");
@@ -425,26 +566,15 @@ TEST_F(PromotionTest, DecliningAnAdBringsTheNextOneInTheSameRun) {
     EXPECT_EQ(game->opener.urls.back(), "https://example.org/b");
 }
 
-/// The files in the folder of kept pictures, and the bytes that they hold.
-std::pair<std::set<std::string>, std::uintmax_t> keptPictures() {
-    std::pair<std::set<std::string>, std::uintmax_t> kept;
-    std::error_code missing;
-    for (const auto& file :
-         std::filesystem::directory_iterator(platform().files.pathOf("CustomAds"), missing)) {
-        kept.first.insert(file.path().filename().string());
-        if (file.is_regular_file()) kept.second += file.file_size();
-    }
-    return kept;
-}
-
-std::set<std::string> versionEntries() {
-    const auto keys = prefs().keysStartingWith("adVersion");
-    return {keys.begin(), keys.end()};
-}
-
-TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesAndVersionsOfTheRest) {
+TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesOfTheRestAndOfEarlierBuilds) {
+    const auto link = [](int priority) {
+        return "https://example.org/" + std::to_string(priority);
+    };
+    publish(ad(1, link(1)));
+    ASSERT_TRUE(isReadyNextRun());
+    const std::string first = *keptPictures().first.begin();
     std::string nine;
-    for (int priority = 1; priority <= 9; ++priority) nine += ad(priority, "");
+    for (int priority = 1; priority <= 9; ++priority) nine += ad(priority, link(priority));
     publish(nine);
     ASSERT_TRUE(isReadyNextRun());
     for (int cycle = 0; cycle < 8; ++cycle) {
@@ -454,42 +584,59 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesAndVersionsOfT
         game->step(2);
         ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
     }
-    ASSERT_EQ(keptPictures().first.size(), 9U);
-    ASSERT_EQ(versionEntries().size(), 9U);
+    const std::set<std::string> nineKept = keptPictures().first;
+    ASSERT_EQ(nineKept.size(), 9U);
+    const int asked = server.requestsFor("/picture");
 
-    // Files that the game never names so, and a link out of the folder, stay as they are.
+    // Files that the game never names so, and a link out of the folder, stay as they are. What
+    // earlier builds kept by the place in the list goes, in the folder and in the save.
     const ScratchFolder outside;
-    const std::string elsewhere = outside.write("Ad7.jpg", picture);
-    const std::set<std::string> strangers{"Ad05.jpg", "Ad3.png", "Ad-4.jpg", "notes.txt"};
+    const std::string elsewhere = outside.write("kept.jpg", picture);
+    const std::set<std::string> strangers{"Ad05.jpg",
+                                          "Ad3.png",
+                                          "Ad-4.jpg",
+                                          "notes.txt",
+                                          "0123456789abcdef.png",
+                                          "0123456789ABCDEF.jpg"};
     for (const std::string& name : strangers) platform().files.write("CustomAds/" + name, "x");
-    std::filesystem::remove(platform().files.pathOf("CustomAds/Ad7.jpg"));
-    std::filesystem::create_symlink(elsewhere, platform().files.pathOf("CustomAds/Ad7.jpg"));
-    platform().files.write("CustomAds/Ad6.jpg.part", "cut short");
+    for (const std::string name :
+         {"Ad1.jpg", "Ad12.jpg", "Ad6.jpg.part", "0123456789abcdef.jpg.part"})
+        platform().files.write("CustomAds/" + name, picture);
+    for (const std::string key : {"adVersion1", "adVersion12"}) {
+        madeUp(key);
+        prefs().setFloat(key, 1);
+    }
+    const std::string linked =
+        *std::ranges::find_if(nineKept, [&](const std::string& name) { return name != first; });
+    std::filesystem::remove(platform().files.pathOf("CustomAds/" + linked));
+    std::filesystem::create_symlink(elsewhere, platform().files.pathOf("CustomAds/" + linked));
 
-    publish(ad(1, ""));
+    publish(ad(1, link(1)));
     nextRun();
     ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
     std::set<std::string> left = strangers;
-    left.insert({"Ad1.jpg", "Ad7.jpg"});
+    left.insert({first, linked});
     EXPECT_EQ(keptPictures().first, left);
-    EXPECT_TRUE(platform().files.read("CustomAds/Ad1.jpg") == picture);
+    EXPECT_TRUE(platform().files.read("CustomAds/" + first) == picture);
     EXPECT_TRUE(readFile(elsewhere) == picture) << "the file that a link leads to stays";
-    nextRun();
-    EXPECT_EQ(versionEntries(), std::set<std::string>{"adVersion1"});
+    EXPECT_TRUE(versionEntries().empty());
+    EXPECT_EQ(server.requestsFor("/picture"), asked) << "the first one's picture is kept";
 
     // Nor does the game reach through a folder that leads elsewhere.
     std::filesystem::remove_all(platform().files.pathOf("CustomAds"));
     std::filesystem::create_symlink(outside.path(), platform().files.pathOf("CustomAds"));
-    publish(ad(1, "", "2.0"));
+    publish(ad(1, link(1), "2.0"));
     nextRun();
     ASSERT_TRUE(waitFor(CustomeAdDownloader::hasImage));
     EXPECT_TRUE(readFile(elsewhere) == picture) << "the file that a link leads to stays";
-    EXPECT_FALSE(std::filesystem::exists(outside / "Ad1.jpg")) << "nothing is kept through it";
+    EXPECT_FALSE(std::filesystem::exists(outside / first)) << "nothing is kept through it";
 }
 
 TEST_F(PromotionTest, WhateverStandsWhereTheDescriptionOrAPictureIsKeptGivesWayToTheFile) {
     publish(ad(1, ""));
-    for (const std::string name : {"CustomAdData.cad", "CustomAds/Ad1.jpg"}) {
+    ASSERT_TRUE(isReadyNextRun());
+    const std::string kept = "CustomAds/" + *keptPictures().first.begin();
+    for (const std::string& name : {std::string("CustomAdData.cad"), kept}) {
         for (const auto& [kind, make] : notFiles()) {
             const std::string what = kind + " as " + name;
             const std::string path = platform().files.pathOf(name);
@@ -532,15 +679,19 @@ TEST_F(PromotionTest, TheCacheSurvivesBadAnswersAndADamagedFileCountsAsMissing) 
     publish(ad(1, ""));
     ASSERT_TRUE(isReadyNextRun());
 
-    platform().files.write("CustomAds/Ad1.jpg", "damaged");
+    const std::string kept = "CustomAds/" + *keptPictures().first.begin();
+    platform().files.write(kept, "damaged");
     ASSERT_TRUE(isReadyNextRun());
     EXPECT_EQ(server.requestsFor("/picture"), 2);
 
     publish(ad(1, "", "2.0"));
     server.route("/picture", {.body = "<html>no picture</html>"});
     ASSERT_TRUE(isReadyNextRun());
-    EXPECT_EQ(platform().files.read("CustomAds/Ad1.jpg"), picture);
-    EXPECT_EQ(prefs().getFloat("adVersion1"), 1);
+    EXPECT_EQ(platform().files.read(kept), picture);
+    // With its own version, so that the next start asks again.
+    server.route("/picture", {.body = picture});
+    ASSERT_TRUE(isReadyNextRun());
+    EXPECT_EQ(server.requestsFor("/picture"), 4);
 
     server.route("/list", {.status = 503});
     ASSERT_TRUE(isReadyNextRun());

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <csignal>
 #include <thread>
 
 namespace skillet {
@@ -22,8 +23,16 @@ struct LoopbackServer::State {
             return;
         }
         response.set_chunked_content_provider(
-            "application/octet-stream", [body = answer.body](std::size_t, httplib::DataSink& sink) {
-                sink.write(body.data(), body.size());
+            "application/octet-stream",
+            [this, path, body = answer.body](std::size_t, httplib::DataSink& sink) {
+                constexpr std::size_t piece = 16 << 10;
+                for (std::size_t at = 0; at < body.size(); at += piece) {
+                    if (!sink.write(body.data() + at, std::min(piece, body.size() - at))) {
+                        const std::lock_guard lock(mutex);
+                        ++abandoned[path];
+                        return false;
+                    }
+                }
                 sink.done();
                 return true;
             });
@@ -34,12 +43,15 @@ struct LoopbackServer::State {
     bool isClosing = false;
     std::map<std::string, Answer> routes;
     std::map<std::string, int> requests;
+    std::map<std::string, int> abandoned;
     httplib::Server server;
     int port = 0;
     std::jthread thread;
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    // A write to an asker that hung up must fail, not end the tests.
+    std::signal(SIGPIPE, SIG_IGN);
     State& state = *state_;
     state.server.Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
         state.answer(request.path, response);
@@ -74,6 +86,11 @@ std::string LoopbackServer::url(const std::string& path) const {
 int LoopbackServer::requestsFor(const std::string& path) const {
     const std::lock_guard lock(state_->mutex);
     return state_->requests[path];
+}
+
+int LoopbackServer::abandonedFor(const std::string& path) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->abandoned[path];
 }
 
 } // namespace skillet

@@ -14,7 +14,8 @@ public:
         std::map<std::string, std::string> headers;
         std::string body;
         float delaySeconds = 0; ///< of real time; cut short when the server goes
-        bool chunked = false;   ///< the length is not told ahead
+        /// The length is not told ahead, and the body goes in pieces.
+        bool chunked = false;
     };
 
     LoopbackServer();
@@ -24,6 +25,8 @@ public:
     std::string route(const std::string& path, Answer answer);
     std::string url(const std::string& path) const;
     int requestsFor(const std::string& path) const;
+    /// Of those, the chunked answers whose asker hung up before the whole body went.
+    int abandonedFor(const std::string& path) const;
 
 private:
     struct State;

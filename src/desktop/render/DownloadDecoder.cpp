@@ -354,7 +354,6 @@ bool readJpegRows(jpeg_decompress_struct& jpeg, JpegReading& reading, std::strin
                   Vec2 largest, std::optional<Shrinker>& shrinker, std::vector<std::uint8_t>& row) {
     if (setjmp(reading.jump)) return false;
     jpeg_create_decompress(&jpeg);
-    jpeg.client_data = &reading;
     jpeg.mem->max_memory_to_use = mostJpegMemory;
     jpeg.progress = &reading.progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -404,6 +403,8 @@ std::optional<Bitmap> streamJpeg(std::string_view bytes, Vec2 largest,
     JpegReading reading{};
     reading.abandon = abandon;
     jpeg.err = jpeg_std_error(&reading.errors);
+    // Before the decoder is made, which may fail already; making it keeps both.
+    jpeg.client_data = &reading;
     reading.errors.error_exit = failJpeg;
     reading.errors.emit_message = warnJpeg;
     reading.progress.progress_monitor = watchJpeg;

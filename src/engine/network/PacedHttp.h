@@ -1,15 +1,18 @@
-/// The one way out to the network for the game's code, which paces the asking: an address asked
-/// again within `secondsBetweenAsks` of the game's real time, with the same limits, gets the answer
-/// to the earlier ask, finished or still coming, and nothing goes out. So no caller, and no stored
-/// value that makes a caller ask every frame, can send more than one request to an address in that
-/// time.
+/// The one way out to the network for the game's code, which paces the asking: once an address is
+/// asked, nothing more goes out to it for `secondsBetweenAsks` of the game's real time, whatever
+/// the limits of the later asks. An ask in that time gets the earlier answer, finished or still
+/// coming, where that answer fits its limits and is still wanted; otherwise it fails at once. So no
+/// caller, and no stored value that makes a caller ask every frame, can send more than one request
+/// to an address in that time.
+///
+/// An answer that is still coming is held only by those who asked for it, so that dropping it
+/// abandons the request as the platform promises; a finished one is kept until its time is up.
 #pragma once
 
 #include "platform/Http.h"
 
 #include <functional>
 #include <map>
-#include <tuple>
 
 namespace skillet {
 
@@ -23,18 +26,26 @@ public:
 
     bool isNetworkReachable() override { return network_.isNetworkReachable(); }
     std::shared_ptr<const HttpResponse> get(const HttpRequest& request) override;
-    void poll() override { network_.poll(); }
+    void poll() override;
 
 private:
     struct Ask {
         double at;
-        std::shared_ptr<const HttpResponse> answer;
+        float timeoutSeconds;
+        std::size_t maxBytes;
+        std::weak_ptr<const HttpResponse> coming;
+        std::shared_ptr<const HttpResponse> finished;
     };
+
+    /// The earlier answer, where the ask may have it.
+    static std::shared_ptr<const HttpResponse> shared(const Ask& earlier,
+                                                      const HttpRequest& request);
+    void forgetOld(double now);
 
     Http& network_;
     std::function<double()> now_;
-    /// By address and limits, so that no answer is taken beyond the limits of its ask.
-    std::map<std::tuple<std::string, float, std::size_t>, Ask> recent_;
+    /// By address.
+    std::map<std::string, Ask, std::less<>> recent_;
 };
 
 } // namespace skillet

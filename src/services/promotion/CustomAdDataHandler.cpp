@@ -16,12 +16,21 @@ constexpr std::string_view descriptionFile = "CustomAdData.cad";
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CustomAdInfo, adVersion, adPriority, isFramed, adStoreLink,
                                    adSsLink, adType)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AdInfo, allowCustomAds, allAdsDic)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptPicture, promotion, version, bytes)
+// A description of earlier builds has no kept pictures.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdInfo, allowCustomAds, allAdsDic, keptPictures)
 
 void CustomAdDataHandler::SaveCustomAdsData(const AdInfo& info) {
     // A downloaded text need not be valid UTF-8.
     const std::string text =
         nlohmann::json(info).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > mostDescriptionBytes) {
+        // An older one would no longer tell what is kept.
+        platform().files.remove(descriptionFile);
+        Log::error("The description of the promotions takes {} bytes, over {}, and is not kept",
+                   text.size(), mostDescriptionBytes);
+        return;
+    }
     if (platform().files.write(descriptionFile, text)) Log::error("Saved the info list");
 }
 
@@ -29,6 +38,11 @@ std::optional<AdInfo> CustomAdDataHandler::LoadCustomAdsData() {
     const auto text = platform().files.read(descriptionFile);
     if (!text) {
         Log::error("File not found Here: {}", platform().files.pathOf(descriptionFile));
+        return std::nullopt;
+    }
+    if (text->size() > mostDescriptionBytes) {
+        Log::error("The kept description of the promotions takes {} bytes, over {}", text->size(),
+                   mostDescriptionBytes);
         return std::nullopt;
     }
     try {

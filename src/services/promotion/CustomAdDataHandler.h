@@ -13,6 +13,10 @@ namespace skillet {
 struct Picture;
 
 struct CustomAdDataHandler {
+    /// A hundred promotions, each with the settings' default addresses, take under half of it.
+    static constexpr std::size_t mostDescriptionBytes = 2 << 20;
+
+    /// A larger one is not kept, nor is the one before it.
     static void SaveCustomAdsData(const AdInfo& info);
     static std::optional<AdInfo> LoadCustomAdsData();
     /// Whether it was written.

@@ -1,5 +1,6 @@
 #include "services/promotion/CustomeAdDownloader.h"
 
+#include "core/GameData.h"
 #include "core/SharedPreferences.h"
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 namespace skillet {
 namespace {
@@ -24,22 +26,22 @@ constexpr std::size_t maxImageBytes = 4 << 20;
 constexpr int firstSlot = 1;
 
 constexpr std::string_view imageFolder = "CustomAds";
-constexpr std::string_view imagePrefix = "Ad";
 constexpr std::string_view imageSuffix = ".jpg";
 /// What a write leaves when it is cut short.
 constexpr std::string_view draftSuffix = ".part";
+/// Earlier builds named a kept picture by its ad's place in the list, as "Ad12.jpg", and kept its
+/// version in the save under this prefix and the number. Whatever is left of them is dropped.
+constexpr std::string_view numberedImagePrefix = "Ad";
+constexpr std::string_view numberedVersionPrefix = "adVersion";
 
-std::string imageFile(int number) {
-    return fmt::format("{}/{}{}{}", imageFolder, imagePrefix, number, imageSuffix);
-}
-std::string versionKey(int number) {
-    return SharedPreferences::indexed(SharedPreferences::adVersion, number);
+std::string imageFile(std::string_view promotion) {
+    return fmt::format("{}/{}{}", imageFolder, promotion, imageSuffix);
 }
 int currentSlot() {
     return prefs().getInt(SharedPreferences::CurrentCustomAd, firstSlot);
 }
 
-/// The ad number in a name that the game gives, such as "Ad12.jpg" between "Ad" and ".jpg".
+/// The number in a name that the game gave, such as 12 in "Ad12.jpg" between "Ad" and ".jpg".
 std::optional<int> numberBetween(std::string_view name, std::string_view before,
                                  std::string_view after) {
     if (!name.starts_with(before) || !name.ends_with(after)) return std::nullopt;
@@ -52,20 +54,44 @@ std::optional<int> numberBetween(std::string_view name, std::string_view before,
     return number;
 }
 
-/// Removes the kept images and their versions of every ad that the description does not hold,
-/// touching no file in the folder that the game did not name.
-void forgetAdsBesides(const AdInfo& info) {
-    const auto isForgotten = [&](std::optional<int> number) {
-        return number && !info.allAdsDic.contains(*number);
-    };
+/// The promotion whose picture a file of the game's naming holds, such as "<digest>.jpg".
+std::optional<std::string_view> promotionIn(std::string_view file) {
+    if (file.ends_with(draftSuffix)) file.remove_suffix(draftSuffix.size());
+    if (!file.ends_with(imageSuffix)) return std::nullopt;
+    file.remove_suffix(imageSuffix.size());
+    const bool isDigest =
+        file.size() == 16 && std::ranges::all_of(file, [](char letter) {
+            return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+        });
+    return isDigest ? std::optional(file) : std::nullopt;
+}
+
+bool isNumberedImage(std::string_view file) {
     const std::string draft = std::string(imageSuffix).append(draftSuffix);
+    return numberBetween(file, numberedImagePrefix, imageSuffix) ||
+           numberBetween(file, numberedImagePrefix, draft);
+}
+
+/// Keeps only the pictures of the promotions that the description holds, and of those only the
+/// ones that it says are kept, touching no file in the folder that the game did not name.
+void forgetAdsBesides(AdInfo& info) {
+    std::set<std::string> listed;
+    for (const auto& [number, ad] : info.allAdsDic)
+        listed.insert(CustomeAdDownloader::promotionOf(ad));
+    std::erase_if(info.keptPictures,
+                  [&](const KeptPicture& kept) { return !listed.contains(kept.promotion); });
+    const auto isKept = [&](std::string_view promotion) {
+        return std::ranges::any_of(info.keptPictures, [&](const KeptPicture& kept) {
+            return kept.promotion == promotion;
+        });
+    };
     for (const std::string& file : platform().files.filesIn(imageFolder)) {
-        const auto number = numberBetween(file, imagePrefix, imageSuffix);
-        if (isForgotten(number ? number : numberBetween(file, imagePrefix, draft)))
+        const auto promotion = promotionIn(file);
+        if ((promotion && !isKept(*promotion)) || isNumberedImage(file))
             CustomAdDataHandler::RemoveImage(fmt::format("{}/{}", imageFolder, file));
     }
-    for (const std::string& key : prefs().keysStartingWith(SharedPreferences::adVersion)) {
-        if (isForgotten(numberBetween(key, SharedPreferences::adVersion, ""))) prefs().erase(key);
+    for (const std::string& key : prefs().keysStartingWith(numberedVersionPrefix)) {
+        if (numberBetween(key, numberedVersionPrefix, "")) prefs().erase(key);
     }
 }
 
@@ -90,6 +116,20 @@ CustomAdInfo readAd(const PlistReader& entry) {
 }
 
 } // namespace
+
+std::string CustomeAdDownloader::promotionOf(const CustomAdInfo& ad) {
+    // FNV-1a, which gives the same digest in every build. Each text is led by its length, so that
+    // no two pairs of them run together alike.
+    std::uint64_t digest = 0xcbf29ce484222325;
+    const auto add = [&digest](std::string_view text) {
+        for (const char letter : fmt::format("{}:{}", text.size(), text)) {
+            digest = (digest ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+        }
+    };
+    add(ad.adStoreLink);
+    add(ad.adSsLink);
+    return fmt::format("{:016x}", digest);
+}
 
 void CustomeAdDownloader::describe(Fields& fields) {
     FIELD(adsVntLink);
@@ -138,18 +178,28 @@ void CustomeAdDownloader::AssignCustomAdData(const PlistReader& adsInfoList) {
     for (int position = 0; const auto& [key, value] : adsInfoList.entries) {
         if (key == "AllowCustomAd") info.allowCustomAds = value.as<bool>();
         if (!info.allowCustomAds) break;
+        if (position > GameData::mostPromotions) {
+            Log::warning("The list names more than {} promotions; the rest are left out",
+                         GameData::mostPromotions);
+            break;
+        }
         if (position > 0) info.allAdsDic[position] = readAd(value.as<PlistReader>());
         ++position;
     }
+    if (const auto before = CustomAdDataHandler::LoadCustomAdsData())
+        info.keptPictures = before->keptPictures;
+    forgetAdsBesides(info);
     myCustomAdInfo = std::move(info);
     CustomAdDataHandler::SaveCustomAdsData(myCustomAdInfo);
-    forgetAdsBesides(myCustomAdInfo);
     haveCustomeAdData = !myCustomAdInfo.allAdsDic.empty();
 }
 
 void CustomeAdDownloader::LoadSavedData() {
     const auto saved = CustomAdDataHandler::LoadCustomAdsData();
     myCustomAdInfo = saved.value_or(AdInfo{});
+    // One that an earlier build kept may name more.
+    std::erase_if(myCustomAdInfo.allAdsDic,
+                  [](const auto& ad) { return ad.first > GameData::mostPromotions; });
     haveCustomeAdData = saved.has_value();
 }
 
@@ -171,35 +221,69 @@ void CustomeAdDownloader::RequestCustomeAd() {
         return entry.second.adPriority == slot;
     });
     if (chosen == ads.rend()) return;
-    const auto& [number, ad] = *chosen;
+    const CustomAdInfo& ad = chosen->second;
     mycurrentAdInfo = ad;
-    imageDownload_ = start(GetAdImage(number, ad));
+    imageDownload_ = start(GetAdImage(ad));
 }
 
-Routine CustomeAdDownloader::GetAdImage(int number, CustomAdInfo ad) {
-    if (ad.adVersion == prefs().getFloat(versionKey(number))) AWAIT(LoadSavedImage(number));
-    if (!customImage) AWAIT(DownloadAdImage(number, ad));
+Routine CustomeAdDownloader::GetAdImage(CustomAdInfo ad) {
+    const std::string promotion = promotionOf(ad);
+    const KeptPicture* kept = keptPictureOf(promotion);
+    if (kept && kept->version == ad.adVersion) AWAIT(LoadSavedImage(promotion));
+    if (!customImage) AWAIT(DownloadAdImage(promotion, ad));
 }
 
-Routine CustomeAdDownloader::DownloadAdImage(int number, CustomAdInfo ad) {
+Routine CustomeAdDownloader::DownloadAdImage(std::string promotion, CustomAdInfo ad) {
     const Download image(ad.adSsLink, imageTimeoutSeconds, maxImageBytes);
     AWAIT(image.finished());
     if (succeeded(image)) AWAIT(DecodeAdImage(image.body()));
     if (!customImage) {
-        AWAIT(LoadSavedImage(number));
+        AWAIT(LoadSavedImage(promotion));
         co_return;
     }
-    if (CustomAdDataHandler::SaveImage(imageFile(number), image.body())) {
-        prefs().setFloat(versionKey(number), ad.adVersion);
-    }
+    keepPicture(promotion, ad, image.body());
     Log::error("Done collecting ad img");
 }
 
-Routine CustomeAdDownloader::LoadSavedImage(int number) {
-    if (auto bytes = CustomAdDataHandler::LoadImage(imageFile(number))) {
+void CustomeAdDownloader::keepPicture(const std::string& promotion, const CustomAdInfo& ad,
+                                      std::string_view bytes) {
+    forgetPicture(promotion);
+    auto& kept = myCustomAdInfo.keptPictures;
+    const auto keptBytes = [&kept] {
+        std::uint64_t total = 0;
+        for (const KeptPicture& picture : kept) total += picture.bytes;
+        return total;
+    };
+    while (!kept.empty() && keptBytes() + bytes.size() > mostKeptBytes) {
+        CustomAdDataHandler::RemoveImage(imageFile(kept.front().promotion));
+        kept.erase(kept.begin());
+    }
+    if (CustomAdDataHandler::SaveImage(imageFile(promotion), bytes))
+        kept.push_back({promotion, ad.adVersion, bytes.size()});
+    CustomAdDataHandler::SaveCustomAdsData(myCustomAdInfo);
+}
+
+const KeptPicture* CustomeAdDownloader::keptPictureOf(std::string_view promotion) const {
+    const auto& kept = myCustomAdInfo.keptPictures;
+    const auto found = std::ranges::find(kept, promotion, &KeptPicture::promotion);
+    return found == kept.end() ? nullptr : &*found;
+}
+
+void CustomeAdDownloader::forgetPicture(std::string_view promotion) {
+    std::erase_if(myCustomAdInfo.keptPictures,
+                  [promotion](const KeptPicture& kept) { return kept.promotion == promotion; });
+}
+
+Routine CustomeAdDownloader::LoadSavedImage(std::string promotion) {
+    auto bytes = keptPictureOf(promotion) ? CustomAdDataHandler::LoadImage(imageFile(promotion))
+                                          : std::nullopt;
+    if (bytes) {
         AWAIT(DecodeAdImage(std::move(*bytes)));
         // Otherwise it would be refused again at every start.
-        if (!customImage) CustomAdDataHandler::DropImage(imageFile(number));
+        if (!customImage) {
+            CustomAdDataHandler::DropImage(imageFile(promotion));
+            forgetPicture(promotion);
+        }
     }
     Log::error("Done Loaded img form saved source");
 }

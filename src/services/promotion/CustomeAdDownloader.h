@@ -13,7 +13,15 @@ struct PlistReader;
 
 class CustomeAdDownloader : public Component {
 public:
+    /// What the kept pictures take all together: a few of the largest, or a dozen or more of the
+    /// usual size. The oldest go to make room.
+    static constexpr std::uint64_t mostKeptBytes = 16 << 20;
+
     static inline Ref<CustomeAdDownloader>& instance = perRun<Ref<CustomeAdDownloader>>();
+
+    /// What a kept picture is known by: the promotion's store page and the address of its image,
+    /// which stay with it wherever it stands in the list.
+    static std::string promotionOf(const CustomAdInfo& ad);
 
     static bool hasImage() { return instance && instance->customImage; }
     /// When one is, the popup has been filled with it.
@@ -35,9 +43,14 @@ private:
     void LoadSavedData();
     void RequestCustomeAd();
     /// From the cache when its version is current, else from the network.
-    Routine GetAdImage(int number, CustomAdInfo ad);
-    Routine DownloadAdImage(int number, CustomAdInfo ad);
-    Routine LoadSavedImage(int number);
+    Routine GetAdImage(CustomAdInfo ad);
+    Routine DownloadAdImage(std::string promotion, CustomAdInfo ad);
+    /// Only the promotion's own picture, when one is kept.
+    Routine LoadSavedImage(std::string promotion);
+    /// Makes room within `mostKeptBytes`, then keeps the picture.
+    void keepPicture(const std::string& promotion, const CustomAdInfo& ad, std::string_view bytes);
+    const KeptPicture* keptPictureOf(std::string_view promotion) const;
+    void forgetPicture(std::string_view promotion);
     /// Sets `customImage`, unless the bytes are no image.
     Routine DecodeAdImage(std::string bytes);
 
