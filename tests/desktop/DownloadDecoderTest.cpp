@@ -60,6 +60,9 @@ void exhaustMemory() {
 }
 
 TEST(DownloadDecoderTest, AJpegDecoderThatCannotBeMadeIsRefusedAndSaysWhy) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator maps memory of its own, past any limit";
+#endif
     const std::string file = pictures::jpeg({});
     const auto child = [&] {
         const Warnings warnings;
