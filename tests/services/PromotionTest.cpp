@@ -117,7 +117,7 @@ TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVers
     publish(ad(2, "https://example.org/b", "1.5") + ad(1, ""));
     ASSERT_TRUE(isReadyNextRun());
     EXPECT_EQ(server.requestsFor("/picture"), 3);
-    EXPECT_EQ(prefs().getFloat("adVersion1"), 1.5f);
+    EXPECT_EQ(prefs().getReal("adVersion1"), 1.5f);
 }
 
 TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopupShows) {
@@ -391,7 +391,7 @@ TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverK
 
 TEST_F(PromotionTest, AKeptPictureThatIsRefusedIsDroppedAndNotReadAgain) {
     publish(ad(1, ""));
-    prefs().setFloat("adVersion1", 1);
+    prefs().setReal("adVersion1", 1);
     platform().files.write("CustomAds/Ad1.jpg", hostile::decoyInAComment());
     server.route("/picture", {.status = 404});
     nextRun();
@@ -540,7 +540,7 @@ TEST_F(PromotionTest, TheCacheSurvivesBadAnswersAndADamagedFileCountsAsMissing) 
     server.route("/picture", {.body = "<html>no picture</html>"});
     ASSERT_TRUE(isReadyNextRun());
     EXPECT_EQ(platform().files.read("CustomAds/Ad1.jpg"), picture);
-    EXPECT_EQ(prefs().getFloat("adVersion1"), 1);
+    EXPECT_EQ(prefs().getReal("adVersion1"), 1);
 
     server.route("/list", {.status = 503});
     ASSERT_TRUE(isReadyNextRun());

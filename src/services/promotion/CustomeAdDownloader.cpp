@@ -177,7 +177,7 @@ void CustomeAdDownloader::RequestCustomeAd() {
 }
 
 Routine CustomeAdDownloader::GetAdImage(int number, CustomAdInfo ad) {
-    if (ad.adVersion == prefs().getFloat(versionKey(number))) AWAIT(LoadSavedImage(number));
+    if (ad.adVersion == prefs().getReal(versionKey(number))) AWAIT(LoadSavedImage(number));
     if (!customImage) AWAIT(DownloadAdImage(number, ad));
 }
 
@@ -190,7 +190,7 @@ Routine CustomeAdDownloader::DownloadAdImage(int number, CustomAdInfo ad) {
         co_return;
     }
     if (CustomAdDataHandler::SaveImage(imageFile(number), image.body())) {
-        prefs().setFloat(versionKey(number), ad.adVersion);
+        prefs().setReal(versionKey(number), ad.adVersion);
     }
     Log::error("Done collecting ad img");
 }
