@@ -393,6 +393,70 @@ void check(const SavedBounds::Entry& entry, const Held& before, const Held& afte
     }
 }
 
+/// What play leaves of progress, checked in what the launch left.
+void checkTies(const std::map<std::string, Held>& after) {
+    const auto whole = [&](std::string_view key, sqlite3_int64 missing) {
+        const auto found = after.find(std::string(key));
+        return found == after.end() ? missing : found->second.whole;
+    };
+    const auto isTrue = [&](std::string_view key) {
+        const auto found = after.find(std::string(key));
+        return found != after.end() && found->second.text == "true";
+    };
+    const auto broken = [&](std::string_view key, std::string_view why) {
+        const auto found = after.find(std::string(key));
+        fail(key, Held{}, found == after.end() ? Held{} : found->second, why);
+    };
+    int keys = 0;
+    for (int global = 0; global < GameData::totalLevels; ++global)
+        keys += isTrue(Keys::keyCollected(global)) ? 1 : 0;
+    if (whole(Keys::Keys, 0) != keys)
+        broken(Keys::Keys, "not the " + std::to_string(keys) + " keys collected");
+    int latest = 0;
+    for (int position = 0; position + 1 < GameData::restaurantPositions; ++position)
+        latest += keys >= GameData::LevelsNumByRes.at(position) ? 1 : 0;
+    if (whole(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex) !=
+        GameData::restaurantUnlockOrder.at(latest))
+        broken(Keys::latestUnlockedRestaurant, "not the restaurant that the keys open");
+    int highest = 0;
+    int threeStars = 0;
+    int twoStars = 0;
+    for (int position = 0; position <= latest; ++position) {
+        const int restaurant = GameData::restaurantUnlockOrder.at(position);
+        bool isOpen = true;
+        for (int level = 0; level < GameData::LevelsInRestaurants.at(position); ++level) {
+            const std::string state = Keys::levelState(restaurant, level);
+            const sqlite3_int64 wins = whole(state, -1);
+            if (isOpen && wins < 0 && !(position == 0 && level == 0 && !after.contains(state)))
+                broken(state, "locked after a win, or first in an open restaurant");
+            isOpen = wins > 0;
+            if (wins > 0) highest = GameData::globalLevel(position, level) + 1;
+            threeStars += wins >= 3 ? 1 : 0;
+            twoStars += wins >= 2 ? 1 : 0;
+        }
+    }
+    if (whole(Keys::HighestLevelUnlocked, 0) != highest)
+        broken(Keys::HighestLevelUnlocked,
+               "not " + std::to_string(highest) + ", one past the last level won");
+    if (whole(Keys::AC_threeStar, 0) > threeStars)
+        broken(Keys::AC_threeStar, "more than the levels");
+    if (whole(Keys::AC_twoStar, 0) > twoStars) broken(Keys::AC_twoStar, "more than the levels");
+    if (whole(Keys::AC_LevelsWon, 0) > highest) broken(Keys::AC_LevelsWon, "more than the levels");
+    if (whole(Keys::AC_restUnlock, 0) < latest)
+        broken(Keys::AC_restUnlock, "fewer than the restaurants opened");
+    if (isTrue(Keys::HasGameEnded) != (keys == GameData::totalLevels) &&
+        (after.contains(std::string(Keys::HasGameEnded)) || keys == GameData::totalLevels))
+        broken(Keys::HasGameEnded, "the game ends with its last key");
+    if (after.contains(std::string(Keys::Lifes)) && whole(Keys::Lauched, 0) != 1)
+        broken(Keys::Lauched, "lives are kept but were never given");
+    if (highest > 0 || keys > 0) {
+        for (const Keys::Key once : {Keys::DirectedGamePlay, Keys::isStoryFinished})
+            if (!isTrue(once)) broken(once, "progress before the first level is over");
+        if (whole(Keys::RestLevelsInitiallyLocked, 0) != 1)
+            broken(Keys::RestLevelsInitiallyLocked, "progress before the levels were locked");
+    }
+}
+
 /// Counts the writes that reach the save.
 class CountingStorage : public PreferenceStorage {
 public:
@@ -409,7 +473,8 @@ private:
 };
 
 const std::string& folder() {
-    static const std::string made = [] {
+    // Kept to the very end, for the removal at the exit.
+    static const std::string& made = *new std::string([] {
         // In memory where there is a place for it, since SQLite waits for each write to reach
         // the disk.
         const std::filesystem::path shared = "/dev/shm";
@@ -418,8 +483,9 @@ const std::string& folder() {
                                                    : std::filesystem::temp_directory_path()) /
             "save-fuzz-XXXXXX";
         if (!mkdtemp(name.data())) std::abort();
+        std::atexit([] { std::filesystem::remove_all(folder()); });
         return name;
-    }();
+    }());
     return made;
 }
 
@@ -488,6 +554,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             entry.rule->kind == Kind::Date ? latestDate(entry.key, before, after, now) : DateTime{};
         check(entry, was, is, isPlayedProgress, latest, scratch());
     }
+    checkTies(after);
     for (const auto& [key, value] : before) {
         if (SavedBounds::ruleFor(key)) continue;
         const auto kept = after.find(key);
