@@ -4,10 +4,11 @@
 /// entry is within its bounds, the entries that follow from others are brought to what play could
 /// have left, with a line in the log for each.
 ///
-/// What can be worked out from other entries is worked out, not trusted: the key count from the
-/// keys collected, the latest restaurant from the key count, the highest level from the levels
-/// won. What only opens or marks as seen is opened or marked; nothing that the player has won is
-/// taken away, save counters that claim more than the levels show.
+/// What can be worked out from other entries is worked out, not trusted, up or down: the key count
+/// from the keys collected, the latest restaurant from the key count, the highest level from the
+/// levels won. What a win opens is opened, and what the first launch and the first level do once
+/// is marked as done. Counters of achievements that claim more than the levels show are lowered.
+/// No level's wins and no key is ever taken away.
 #pragma once
 
 #include "platform/Preferences.h"
