@@ -544,16 +544,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!save.flush()) std::abort();
     }
     std::map<std::string, Held> after = Sql(file).rows("SELECT value, key FROM entries");
-    for (const SavedBounds::Entry& entry : entries) {
-        const auto held = before.find(entry.key);
-        const auto kept = after.find(entry.key);
+    // An entry that is missing before and after holds nothing to check.
+    std::set<std::string> present;
+    for (const auto& held : {&before, &after})
+        for (const auto& [key, value] : *held) present.insert(key);
+    for (const std::string& key : present) {
+        const SavedBounds::Rule* rule = SavedBounds::ruleFor(key);
+        if (!rule) continue;
+        const auto held = before.find(key);
+        const auto kept = after.find(key);
         const Held none;
         const Held& was = held == before.end() ? none : held->second;
         const Held& is = kept == after.end() ? none : kept->second;
         const DateTime latest =
-            entry.rule->kind == Kind::Date ? latestDate(entry.key, before, after, now) : DateTime{};
-        check(entry, was, is, isPlayedProgress, latest, scratch());
+            rule->kind == Kind::Date ? latestDate(key, before, after, now) : DateTime{};
+        check({key, rule}, was, is, isPlayedProgress, latest, scratch());
     }
+    // Every date has a limit of this test's own.
+    static const bool datesKnown = [&] {
+        for (const SavedBounds::Entry& entry : entries)
+            if (entry.rule->kind == Kind::Date) latestDate(entry.key, before, after, now);
+        return true;
+    }();
+    (void)datesKnown;
     checkTies(after);
     for (const auto& [key, value] : before) {
         if (SavedBounds::ruleFor(key)) continue;
