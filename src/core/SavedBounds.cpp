@@ -1,6 +1,7 @@
 #include "core/SavedBounds.h"
 
 #include "core/ItemCode.h"
+#include "core/SavedTies.h"
 #include "core/data/KitchenUpgrades.h"
 #include "engine/content/Parse.h"
 #include "platform/Log.h"
@@ -368,7 +369,7 @@ const Table& table() {
 /// The number that the entry holds, whatever its type in the save.
 std::optional<double> numberOf(const PreferenceValue& value) {
     if (const auto* number = std::get_if<int>(&value)) return *number;
-    if (const auto* real = std::get_if<float>(&value)) return *real;
+    if (const auto* real = std::get_if<double>(&value)) return *real;
     return SavedBounds::numberIn(std::get<std::string>(value));
 }
 
@@ -405,7 +406,9 @@ bool isAllowed(const Rule& rule, int number) {
 void boundCount(Preferences& save, std::string_view key, const Rule& rule,
                 const PreferenceValue& held) {
     const std::optional<double> number = numberOf(held);
-    const bool isWhole = number && std::isfinite(*number) && std::trunc(*number) == *number;
+    // As SQLite makes an integer of a real: a whole one, or one beyond every integer, which stops
+    // at the top or the bottom. A fraction or a NaN is no count.
+    const bool isWhole = number && std::trunc(*number) == *number;
     if (!isWhole) {
         if (std::isnan(rule.fallback)) return dropEntry(save, key, held);
         return replace(save, key, held, static_cast<int>(rule.fallback));
@@ -423,10 +426,9 @@ void boundCount(Preferences& save, std::string_view key, const Rule& rule,
 void boundReal(Preferences& save, std::string_view key, const Rule& rule,
                const PreferenceValue& held) {
     const std::optional<double> number = numberOf(held);
-    const float within = !number || std::isnan(*number)
-                             ? static_cast<float>(rule.fallback)
-                             : static_cast<float>(std::clamp(*number, rule.least, rule.most));
-    if (std::get_if<float>(&held) && *std::get_if<float>(&held) == within) return;
+    const double within =
+        !number || std::isnan(*number) ? rule.fallback : std::clamp(*number, rule.least, rule.most);
+    if (std::get_if<double>(&held) && *std::get_if<double>(&held) == within) return;
     replace(save, key, held, within);
 }
 
@@ -478,12 +480,31 @@ void bound(Preferences& save, const SavedBounds::Entry& entry, DateTime now) {
     }
 }
 
-/// Whether the save shows a player who has won a level or earned a key.
-bool holdsProgress(const Preferences& save) {
-    if (save.getInt(Keys::Keys) > 0 || save.getInt(Keys::HighestLevelUnlocked) > 0) return true;
-    return std::ranges::any_of(table().entries, [&](const SavedBounds::Entry& entry) {
-        return entry.rule == &levelState && save.getInt(entry.key) > 0;
-    });
+/// Of a real literal whose value no double can hold, where its first digit that is not 0 stands,
+/// as a power of ten: above 0 it is too large, and SQLite takes it for infinity; below, too small,
+/// and SQLite takes it for 0.
+long magnitudeOf(std::string_view literal) {
+    const std::size_t exponentAt = literal.find_first_of("eE");
+    const std::string_view mantissa = literal.substr(0, exponentAt);
+    long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view digits = literal.substr(exponentAt + 1);
+        const bool isNegative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        // However many digits it has, it only needs to be told apart from the mantissa's.
+        constexpr long far = 1'000'000'000;
+        for (const char digit : digits) exponent = std::min(far, exponent * 10 + (digit - '0'));
+        if (isNegative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    long at = static_cast<long>(point);
+    for (const char digit : mantissa) {
+        if (digit == '.') continue;
+        if (digit != '0') return at + exponent;
+        --at;
+    }
+    return 0;
 }
 
 bool isSpace(char letter) {
@@ -521,7 +542,7 @@ std::optional<double> SavedBounds::numberIn(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
-        value = std::numeric_limits<double>::infinity();
+        value = magnitudeOf(text) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return isNegative ? -value : value;
@@ -546,7 +567,7 @@ bool SavedBounds::allows(const Preferences& save, std::string_view key, DateTime
         return number && isAllowed(*rule, *number);
     }
     case Kind::Real: {
-        const auto* real = std::get_if<float>(held);
+        const auto* real = std::get_if<double>(held);
         return real && *real >= rule->least && *real <= rule->most;
     }
     case Kind::Text: {
@@ -572,19 +593,7 @@ void SavedBounds::apply(Preferences& save, DateTime now) {
     std::ranges::stable_partition(
         order, [](const Entry* entry) { return entry->rule->kind != Kind::Date; });
     for (const Entry* entry : order) bound(save, *entry, now);
-
-    // A player who has won a level or a key has been through the first one, and the levels were
-    // locked for a new game once, however the entries that say so were lost; else Play would
-    // prepare the first level and the level list lock them all again.
-    if (!holdsProgress(save)) return;
-    if (!save.isSet(Keys::DirectedGamePlay)) {
-        Log::error("The save holds progress but not that the first level was played; it does now");
-        save.setFlag(Keys::DirectedGamePlay);
-    }
-    if (save.getInt(Keys::RestLevelsInitiallyLocked) != 1) {
-        Log::error("The save holds progress but not that the levels were locked once; it does now");
-        save.setInt(Keys::RestLevelsInitiallyLocked, 1);
-    }
+    SavedTies::apply(save);
 }
 
 } // namespace skillet

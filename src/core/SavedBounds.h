@@ -68,7 +68,8 @@ struct SavedBounds {
         const Rule* rule;
     };
 
-    /// `now` is the device's local time.
+    /// `now` is the device's local time. Then the entries that follow from others are brought to
+    /// what play could have left beside them, as `SavedTies` says.
     static void apply(Preferences& save, DateTime now);
     /// Null for a key that the table lacks.
     static const Rule* ruleFor(std::string_view key);

@@ -271,7 +271,7 @@ void registerSystems() {
 int bindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
     if (const auto* whole = std::get_if<int>(&value))
         return sqlite3_bind_int(statement, index, *whole);
-    if (const auto* real = std::get_if<float>(&value))
+    if (const auto* real = std::get_if<double>(&value))
         return sqlite3_bind_double(statement, index, *real);
     const auto& text = std::get<std::string>(value);
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
@@ -280,10 +280,14 @@ int bindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) 
 
 std::optional<PreferenceValue> column(sqlite3_stmt* statement, int index) {
     switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_INTEGER:
-        if (!std::in_range<int>(sqlite3_column_int64(statement, index))) return std::nullopt;
-        return sqlite3_column_int(statement, index);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, index));
+    case SQLITE_INTEGER: {
+        // One past the limits of an int reads as the real nearest to it, as SQLite would make of
+        // it, so that the bounds of its entry can stop it at the top rather than lose it.
+        const sqlite3_int64 whole = sqlite3_column_int64(statement, index);
+        if (!std::in_range<int>(whole)) return static_cast<double>(whole);
+        return static_cast<int>(whole);
+    }
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
         return std::string(text, sqlite3_column_bytes(statement, index));

@@ -79,10 +79,10 @@ const std::vector<Database::Row>& gameSchema() {
     return schema;
 }
 
-/// A key that is text, and a value that a preference can hold: a number that fits or a text.
+/// A key that is text, and a value that a preference can hold: a number or a text. An integer
+/// beyond the limits of an int is read as a real, and its entry's bounds stop it at the top.
 constexpr const char* readable =
-    "typeof(key) = 'text' AND (typeof(value) IN ('real', 'text') OR (typeof(value) = 'integer' "
-    "AND value BETWEEN -2147483648 AND 2147483647))";
+    "typeof(key) = 'text' AND typeof(value) IN ('integer', 'real', 'text')";
 
 PreferenceEntries readEntries(Database& database) {
     PreferenceEntries entries;

@@ -103,7 +103,8 @@ void MainGameController::UnlockNextLevel() const {
 void MainGameController::UnlockNextRes() const {
     const int latest = GameData::positionOf(
         prefs().getInt(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex));
-    if (latest < 0 || prefs().getInt(Keys::Keys) != GameData::LevelsNumByRes.at(latest) ||
+    // At least, not exactly: a count that ever passed the total must not shut the rest for good.
+    if (latest < 0 || prefs().getInt(Keys::Keys) < GameData::LevelsNumByRes.at(latest) ||
         currentResLevel >= GameData::LevelsInRestaurants.at(latest))
         return;
     prefs().increment(Keys::AC_restUnlock);

@@ -42,8 +42,8 @@ int Preferences::getInt(std::string_view key, int missing) const {
     return value ? *value : missing;
 }
 
-float Preferences::getFloat(std::string_view key, float missing) const {
-    const auto* value = findAs<float>(key);
+double Preferences::getReal(std::string_view key, double missing) const {
+    const auto* value = findAs<double>(key);
     return value ? *value : missing;
 }
 

@@ -14,7 +14,9 @@
 
 namespace skillet {
 
-using PreferenceValue = std::variant<int, float, std::string>;
+/// A real is kept as SQLite keeps it, as a double: a float would make 1e308 infinite and 16777217
+/// into 16777216.
+using PreferenceValue = std::variant<int, double, std::string>;
 using PreferenceEntries = std::vector<std::pair<std::string, PreferenceValue>>;
 
 /// Where flushed entries are kept between runs.
@@ -34,10 +36,10 @@ public:
     ~Preferences();
 
     int getInt(std::string_view key, int missing = 0) const;
-    float getFloat(std::string_view key, float missing = 0) const;
+    double getReal(std::string_view key, double missing = 0) const;
     std::string getString(std::string_view key, std::string_view missing = "") const;
     void setInt(std::string_view key, int value) { set(key, value); }
-    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setReal(std::string_view key, double value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
     /// Whether the flag holds the text "true".

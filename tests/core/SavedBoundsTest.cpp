@@ -37,10 +37,19 @@ TEST(SavedBounds, ReadsANumberInATextAsSQLiteWould) {
         {"nan", std::nullopt},
         {"1,5", std::nullopt},
         {"--1", std::nullopt},
+        // Too small for a double: SQLite reads 0, with its sign.
+        {"1e-400", 0.0},
+        {"-0.00000e-99999", 0.0},
+        {"0.000001e-320", 0.0},
+        {"16777217.0", 16777217},
     };
     for (const auto& [text, number] : cases)
         EXPECT_EQ(SavedBounds::numberIn(text), number) << '"' << text << '"';
-    EXPECT_TRUE(std::isinf(SavedBounds::numberIn("1e999").value_or(0)));
+    // Too large: SQLite reads infinity, however the digits stand.
+    for (const std::string_view text : {"1e999", "-1e999", "0.001e312", "1000e306"}) {
+        const double number = SavedBounds::numberIn(text).value_or(0);
+        EXPECT_TRUE(std::isinf(number) && std::signbit(number) == text.starts_with('-')) << text;
+    }
 }
 
 // The table keeps its own copy of what the services draw and count, so that the core can bound

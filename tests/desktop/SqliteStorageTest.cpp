@@ -122,7 +122,7 @@ TEST_F(SqliteStorageTest, TheJournalOfADeletedGameDoesNotReachTheNextOne) {
 
 TEST_F(SqliteStorageTest, KeepsTypesAndSkipsWhatNoPreferenceCanHold) {
     const PreferenceEntries entries{{"int", -7},
-                                    {"real", 2.f},
+                                    {"real", 2.5},
                                     {"digits", "12"},
                                     {"empty", ""},
                                     {"o'dd", std::string("é\0x", 4)}};
@@ -132,10 +132,13 @@ TEST_F(SqliteStorageTest, KeepsTypesAndSkipsWhatNoPreferenceCanHold) {
         "1)");
 
     SqliteStorage storage(folder.path());
-    EXPECT_THAT(storage.load(), testing::UnorderedElementsAreArray(entries));
+    // An integer beyond an int reads as a real, which its entry's bounds can stop at the top.
+    PreferenceEntries kept = entries;
+    kept.emplace_back("huge", 1099511627776.0);
+    EXPECT_THAT(storage.load(), testing::UnorderedElementsAreArray(kept));
     // So that they read as unset from now on, in whatever reads the file.
     EXPECT_THAT(Database(file).run("SELECT count(*) FROM entries"),
-                testing::ElementsAre(Database::Row{PreferenceValue{5}}));
+                testing::ElementsAre(Database::Row{PreferenceValue{6}}));
     ASSERT_TRUE(storage.save({{"only", 1}}, true));
     EXPECT_EQ(storage.load(), (PreferenceEntries{{"only", 1}}));
 }

@@ -13,8 +13,12 @@ using Keys = SharedPreferences;
 
 class RecipeBookTest : public GameTest {
 protected:
+    /// The keys of the first levels, as play collects them.
     void launchWith(int keys) {
-        launch({.saved = {{"Keys", keys}, {"PolicyPopupApear", "false"}}});
+        PreferenceEntries saved{{"Keys", keys}, {"PolicyPopupApear", "false"}};
+        for (int level = 0; level < keys; ++level)
+            saved.emplace_back(Keys::keyCollected(level), "true");
+        launch({.saved = saved});
     }
     void openList() {
         RecipeSystem::instance->OpenRecipeList();

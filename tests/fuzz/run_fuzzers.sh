@@ -27,12 +27,13 @@ for target in "$root"/build/fuzz/fuzzers/*; do
     failed=$root/build/fuzz/failed/$name
     log=$root/build/fuzz/$name.log
     mkdir -p "$grown" "$failed"
+    started=$SECONDS
     if "$target" -max_total_time="$seconds" -rss_limit_mb=256 -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$failed/" "$grown" "$corpus" >"$log" 2>&1; then
         echo "$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs in $seconds s, no failure"
     else
         tail -n 40 "$log" >&2
-        echo "$name failed; the input is in ${failed#"$root"/}, the whole log in ${log#"$root"/}" >&2
+        echo "$name failed after $((SECONDS - started)) s; the input is in ${failed#"$root"/}, the whole log in ${log#"$root"/}" >&2
         status=1
     fi
 done

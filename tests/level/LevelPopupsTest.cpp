@@ -60,8 +60,9 @@ TEST_F(LevelPopupsTest, WinShowsItsRewardsAndLightsAStarForEachWin) {
 }
 
 TEST_F(LevelPopupsTest, NextCrossesIntoTheNextRestaurantOnceAndReplayComesBack) {
+    // The next restaurant opened at an earlier win, so this one leads on to it.
     open({}, {6, 14, 2});
-    prefs().setInt(Keys::Keys, 16);
+    prefs().setInt(Keys::latestUnlockedRestaurant, 1);
     endLevel(true);
     WinPopup::instance->OnNextBtn();
     WinPopup::instance->OnNextBtn();

@@ -84,6 +84,13 @@ TEST_F(LevelResultTest, TheLastKeyOpensTheNextRestaurantOnceAndIsSaved) {
     EXPECT_EQ(prefs().getInt("AC_restUnlock"), 1);
 }
 
+// However the count came to pass the total, the rest of the game must not stay shut for good.
+TEST_F(LevelResultTest, AKeyCountPastTheTotalStillOpensTheNextRestaurant) {
+    play({6, 14}, {{"Keys", 16}});
+    win();
+    EXPECT_EQ(game->flushed("latestUnlockedRestaurant"), PreferenceValue{1});
+}
+
 TEST_F(LevelResultTest, AMissingKeyKeepsTheNextRestaurantShut) {
     play({6, 14}, {{"Keys", 13}, {"TutLevelScreen15", "false"}});
     win();

@@ -23,7 +23,7 @@ TEST(Preferences, AnEntryOfTheWrongTypeReadsAsMissing) {
     RecordingStorage storage;
     Preferences preferences(storage);
     EXPECT_EQ(preferences.getInt("name", -1), -1);
-    EXPECT_EQ(preferences.getFloat("coins", -1), -1);
+    EXPECT_EQ(preferences.getReal("coins", -1), -1);
     EXPECT_EQ(preferences.getString("coins", "none"), "none");
     EXPECT_EQ(preferences.getDate("name"), DateTime{});
     EXPECT_FALSE(preferences.isSet("coins") || preferences.isCleared("coins"));

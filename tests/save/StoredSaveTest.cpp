@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <limits>
 #include <random>
 
 namespace skillet {
@@ -40,7 +41,7 @@ PreferenceEntries storedSave() {
         // Three lives, the fourth due ten minutes after the game was last left.
         {"Lauched", 1},
         {"Lifes", 3},
-        {"RestLifeTimer", 1200.0f},
+        {"RestLifeTimer", 1200.0},
         {"DateOfExit", "2026-03-02 09:55:00"},
         // What the player has already been shown.
         {"1stTimePlay", "false"},
@@ -108,7 +109,7 @@ TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
          {},
          {{"KitchenUpgradeMB0", 2}, {"KitchenUpgradeMP0", 0}}},
         // Five of its thirty minutes have passed since the game was left.
-        {"a life an age away", {{"RestLifeTimer", 1e30f}}, {{"TopBar/Lives/Label", "24:5"}}, {}},
+        {"a life an age away", {{"RestLifeTimer", 1e30}}, {{"TopBar/Lives/Label", "24:5"}}, {}},
         {"unlimited lives until the end of time",
          {{"isUnlimitedLifeActive", "true"}, {"TimeTillLifeActive", "9999-12-31 23:59:59"}},
          {{"TopBar/Lives/Label", "167:59:5"}},
@@ -133,17 +134,17 @@ TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
          {{"BurnProofCount", 3}, {"UnclaimedReward", ""}}},
         // SQLite hands back what another program wrote in the type that it was written in.
         {"numbers written as texts and reals",
-         {{"coinsCount", "259"}, {"diamondsCount", " 88.0 "}, {"Lifes", 2.0f}},
+         {{"coinsCount", "259"}, {"diamondsCount", " 88.0 "}, {"Lifes", 2.0}},
          {{"TopBar/Coins/Label", "259"}, {"TopBar/Gems/Label", "88"}, {"TopBar/Lives/Count", "2"}},
          {{"coinsCount", 259}, {"diamondsCount", 88}, {"Lifes", 2}}},
         {"counts that are no numbers",
-         {{"coinsCount", "0x103"}, {"diamondsCount", 2.5f}, {"AutoServe", "many"}},
+         {{"coinsCount", "0x103"}, {"diamondsCount", 2.5}, {"AutoServe", "many"}},
          {{"TopBar/Coins/Label", "0"}, {"TopBar/Gems/Label", "0"}},
          {{"coinsCount", 0}, {"diamondsCount", 0}, {"AutoServe", 0}}},
-        {"keys past the last level and a restaurant that is none",
+        {"a key count beside the keys collected and a restaurant that is none",
          {{"Keys", 999}, {"latestUnlockedRestaurant", 99}},
-         {{"TopBar/Keys/Label", "230/"}},
-         {{"Keys", 230}, {"latestUnlockedRestaurant", 6}}},
+         {{"TopBar/Keys/Label", "6/"}},
+         {{"Keys", 6}, {"latestUnlockedRestaurant", 6}}},
         // The streak goes on today, from the seventh day to the first.
         {"a calendar past its seventh day",
          {{"DailyRewardCounter", 8}, {"DateForNextReward", "2026-03-02 08:00:00"}},
@@ -159,7 +160,7 @@ TEST_F(StoredSaveTest, WhatPlayCannotGiveIsBroughtWithinItsBoundsAndShownSo) {
          {},
          {{"soundCounter0", 8}, {"CurrentCustomAd", 101}}},
         {"volumes out of reach",
-         {{"musicset", 1}, {"MusicLevel", 1e9f}, {"SoundLevel", -1}},
+         {{"musicset", 1}, {"MusicLevel", 1e9}, {"SoundLevel", -1}},
          {{"Music/Amount", "100"}, {"Sound/Amount", "0"}},
          {{"MusicLevel", 100}, {"SoundLevel", 0}},
          settings},
@@ -246,6 +247,59 @@ TEST_F(StoredSaveTest, EveryKindOfProgressComesBackUnderTheKeysThatPlayersHave) 
     EXPECT_TRUE(game->see("Stoves3/Stove4_2")) << "the second upgrade of the ovens";
     EXPECT_FALSE(game->see("Stoves3/Cover4_2/Lid"));
     EXPECT_FALSE(game->see("Tips/TipSpotlight/Message"));
+}
+
+// Another program may write any number that SQLite holds: an integer of 64 bits, any double, or a
+// text that SQLite reads as a number. Each reads as the number that SQLite holds, and a count stops
+// at the top or the bottom, as SQLite's own conversion does.
+TEST_F(StoredSaveTest, NumbersReadAsSqliteHoldsThem) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Case {
+        std::string key;
+        /// As SQL writes it.
+        std::string literal;
+        PreferenceValue kept;
+    };
+    const Case cases[]{
+        {"coinsCount", "1e308", most},
+        {"coinsCount", "3e9", most},
+        {"coinsCount", "5000000000", most},
+        {"coinsCount", "9223372036854775807", most},
+        {"coinsCount", "'1e999'", most},
+        {"coinsCount", "-1e308", 0},
+        {"coinsCount", "16777217.0", 16777217},
+        {"coinsCount", "2147483647.0", most},
+        {"coinsCount", "'1e-400'", 0},
+        {"coinsCount", "' 4.321e3 '", 4321},
+        {"RestLifeTimer", "'1e-400'", 0.0},
+        {"RestLifeTimer", "1e-400", 0.0},
+        {"RestLifeTimer", "1234.5678", 1234.5678},
+        {"adVersion1", "16777217.0", 16777217.0},
+        {"adVersion1", "0.1", 0.1},
+    };
+    for (const Case& number : cases) {
+        const std::string what = number.key + " = " + number.literal;
+        const ScratchFolder folder;
+        {
+            Simulation first({.data = folder.path(), .saved = storedSave()});
+            first.quit();
+        }
+        Database(folder / "preferences.db")
+            .run(fmt::format("INSERT OR REPLACE INTO entries VALUES('{}', {})", number.key,
+                             number.literal)
+                     .c_str());
+        launch({.data = folder.path()});
+        EXPECT_EQ(game->flushed(number.key), number.kept) << what;
+        if (number.key == "coinsCount") {
+            game->tap("Play");
+            ASSERT_TRUE(game->runUntilScene("LevelsLayer")) << what;
+            game->run(1);
+            EXPECT_EQ(game->textOf("TopBar/Coins/Label"),
+                      fmt::format("{}", std::get<int>(number.kept)))
+                << what;
+        }
+        game->quit();
+    }
 }
 
 namespace fs = std::filesystem;

@@ -255,7 +255,7 @@ TEST_F(PromotionTest, AKeptPictureBelongsToItsPromotionAndNoOtherIsShownInItsPla
     launch(options);
     // What an earlier build kept of the first promotion in its list.
     madeUp("adVersion1");
-    prefs().setFloat("adVersion1", 1);
+    prefs().setReal("adVersion1", 1);
     platform().files.write("CustomAds/Ad1.jpg", png({.row = repeated(redSample, 64)}));
 
     const std::string a = "https://example.org/a";
@@ -604,7 +604,7 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesOfTheRestAndOf
         platform().files.write("CustomAds/" + name, picture);
     for (const std::string key : {"adVersion1", "adVersion12"}) {
         madeUp(key);
-        prefs().setFloat(key, 1);
+        prefs().setReal(key, 1);
     }
     const std::string linked =
         *std::ranges::find_if(nineKept, [&](const std::string& name) { return name != first; });

@@ -129,7 +129,7 @@ Json set(Simulation& game, Arguments& arguments) {
     else if (value.is_number_integer())
         prefs().setInt(key, parse<int>(value.dump()));
     else if (value.is_number_float())
-        prefs().setFloat(key, parse<float>(value.dump()));
+        prefs().setReal(key, value.get<double>());
     else
         throw ValueError("the value must be a number or a text");
     Arguments again(key);

@@ -115,8 +115,8 @@ void MedalsInfoPop::BtnBuyClick() {
     prefs().increment(Pref::diamondsCount, -calculatedPrice());
     grantMissingKeys();
 
-    if (keys == GameData::totalLevels) prefs().setFlag(Pref::HasGameEnded);
-    if (keys == GameData::LevelsNumByRes.at(lURIndex) && keys < GameData::totalLevels) {
+    if (keys >= GameData::totalLevels) prefs().setFlag(Pref::HasGameEnded);
+    if (keys >= GameData::LevelsNumByRes.at(lURIndex) && keys < GameData::totalLevels) {
         openNextRestaurant();
     } else {
         HideThis(false);

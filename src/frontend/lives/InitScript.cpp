@@ -28,7 +28,7 @@ void InitScript::describe(Fields& fields) {
 
 void InitScript::onCreate() {
     Instance = this;
-    RestLifeTimer = prefs().getFloat(Keys::RestLifeTimer);
+    RestLifeTimer = prefs().getReal(Keys::RestLifeTimer);
     lifes = prefs().getInt(Keys::Lifes);
     const DateTime stored = prefs().getDate(Keys::DateOfExit);
     DateOfExit = stored == DateTime{} ? Time::wallClock() : std::min(stored, Time::wallClock());
@@ -85,7 +85,7 @@ void InitScript::save() {
 
 void InitScript::write() {
     // The three belong together: after a crash, an older date would pay the same time twice.
-    prefs().setFloat(Keys::RestLifeTimer, static_cast<float>(RestLifeTimer));
+    prefs().setReal(Keys::RestLifeTimer, RestLifeTimer);
     prefs().setInt(Keys::Lifes, lifes);
     prefs().setDate(Keys::DateOfExit, startTimer ? Time::wallClock() : DateOfExit);
     prefs().flush();

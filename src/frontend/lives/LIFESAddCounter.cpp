@@ -24,7 +24,7 @@ int missingLives() {
 } // namespace
 
 void LIFESAddCounter::onFirstFrame() {
-    prefs().setFloat(Keys::NoOfSecondsForLife, TotalTimeForRestLife);
+    prefs().setReal(Keys::NoOfSecondsForLife, TotalTimeForRestLife);
     text = object()->get<Text>();
 }
 

@@ -70,7 +70,7 @@ void Session::restartEdited(const PreferenceEntries& edits,
         const auto* number = std::get_if<int>(&value);
         described += text     ? fmt::format(" {}=\"{}\"", key, *text)
                      : number ? fmt::format(" {}={}", key, *number)
-                              : fmt::format(" {}={}f", key, std::get<float>(value));
+                              : fmt::format(" {}={} (a real)", key, std::get<double>(value));
     }
     act("edit the save:" + described, [&] {
         std::vector<std::pair<std::string, int>> numbers;
