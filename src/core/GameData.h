@@ -52,6 +52,8 @@ public:
     static constexpr float secondsPerLife = 1800;
     /// The level music of a kitchen goes round its tracks over this many level starts.
     static constexpr int startsPerMusicCycle = 9;
+    /// The most promotions that a list may name; the rest are left out.
+    static constexpr int mostPromotions = 100;
 
     /// In the order of `Booster`.
     static constexpr std::array<int, boosterKinds> GemsRequiredToBuyBoosters{120, 90,  150, 90, 90,

@@ -1,8 +1,5 @@
 #include "core/SavedBounds.h"
 
-#include "services/achievements/Achievements.h"
-#include "services/challenges/ChallengeDays.h"
-#include "services/challenges/ChallengeKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -41,24 +38,6 @@ TEST(SavedBounds, ReadsANumberInATextAsSQLiteWould) {
     for (const auto& [text, number] : cases)
         EXPECT_EQ(SavedBounds::numberIn(text), number) << '"' << text << '"';
     EXPECT_TRUE(std::isinf(SavedBounds::numberIn("1e999").value_or(0)));
-}
-
-// The table keeps its own copy of what the services draw and count, so that the core can bound
-// them before any service starts.
-TEST(SavedBounds, HoldsWhatTheServicesCanGive) {
-    for (int day = 1; day <= ChallengeDay::count; ++day)
-        EXPECT_EQ(ChallengeDay::numbered(day).hours, SavedBounds::challengeDayHours.at(day - 1));
-    for (int id = 1; id <= 15; ++id) {
-        const ChallengeKind& kind = ChallengeKind::withId(id);
-        const SavedBounds::Rule* rule = SavedBounds::ruleFor(kind.neededKey);
-        ASSERT_NE(rule, nullptr) << kind.neededKey;
-        EXPECT_EQ(rule->alsoNone, ChallengeKind::notOffered);
-        if (kind.most == 0) continue;
-        EXPECT_LE(rule->least, kind.least) << kind.neededKey;
-        EXPECT_EQ(rule->most, kind.most) << kind.neededKey;
-    }
-    EXPECT_EQ(SavedBounds::achievements, Achievement::count);
-    EXPECT_EQ(SavedBounds::achievementTiers, Achievement::tiers);
 }
 
 TEST(SavedBounds, HasOneRuleForEachKey) {

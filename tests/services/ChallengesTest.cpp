@@ -26,7 +26,7 @@ TEST_F(ChallengesTest, TheDaysFollowEachOtherAsTheyEndAndBeginAgainAfterTheLast)
     for (int day = 1; day <= ChallengeDay::count; ++day) {
         ASSERT_EQ(today().chalDay, day);
         EXPECT_EQ(today().activeChal.size(), ChallengeDay::numbered(day).offers.size());
-        EXPECT_EQ(prefs().isSet("C_IsStackWins"), day == 8);
+        EXPECT_EQ(prefs().isSet(SharedPreferences::C_IsStackWins), day == 8);
         game->away(today().activeChal.at(0).TimeLimit * 3600 - 30);
         game->run(1);
         ASSERT_EQ(today().chalDay, day);
@@ -38,10 +38,10 @@ TEST_F(ChallengesTest, TheDaysFollowEachOtherAsTheyEndAndBeginAgainAfterTheLast)
 
 TEST_F(ChallengesTest, ProgressCountsFromAcceptanceAndTheLastAcceptClosesThePopup) {
     openDay(5);
-    prefs().setInt("C_DishesServed", 500);
+    prefs().setInt(SharedPreferences::C_DishesServed, 500);
     game->tap("Challenge1/Accept");
     EXPECT_EQ(game->textOf("Challenge1/Progress/Label"),
-              "0/" + std::to_string(prefs().getInt("CAN_Dishes")));
+              "0/" + std::to_string(prefs().getInt(SharedPreferences::CAN_Dishes)));
     EXPECT_FALSE(game->canTap("Challenge1/Collect"));
     game->tap("Challenge2/Accept");
     game->run(1);
@@ -55,7 +55,7 @@ TEST_F(ChallengesTest, ARewardIsPaidOnceEvenWhenTheDayIsLookedUpAgain) {
     for (const char* row : {"Challenge1/Accept", "Challenge2/Accept", "Challenge3/Accept"})
         game->tap(row);
     game->run(1);
-    prefs().setInt("C_Likes", 40);
+    prefs().setInt(SharedPreferences::C_Likes, 40);
     const int before = boosters();
     openTab();
     game->tap("Challenge3/Collect");
@@ -67,7 +67,7 @@ TEST_F(ChallengesTest, ARewardIsPaidOnceEvenWhenTheDayIsLookedUpAgain) {
     game->tap("AchievementsPopup/Close");
     game->run(1);
     openTab();
-    EXPECT_EQ(prefs().getInt("C_Likes"), 40);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_Likes), 40);
     EXPECT_EQ(game->textOf("Challenge3/Collect/Label"), "Done");
     EXPECT_FALSE(game->canTap("Challenge3/Collect"));
 }
@@ -83,8 +83,8 @@ TEST_F(ChallengesTest, TheKitchenChallengeIsDoneWhenTheKitchenThatItNamesIs) {
     openDay(3, {{"latestUnlockedRestaurant", 8}});
     game->tap("Challenge1/Accept");
     EXPECT_EQ(DailyChallengeSystem::GetProgressAmount(6), 0);
-    prefs().setInt("C_KFullyUpgrade8", 1);
-    prefs().setInt("latestUnlockedRestaurant", 0);
+    prefs().setInt(SharedPreferences::C_KFullyUpgrade.at(8), 1);
+    prefs().setInt(SharedPreferences::latestUnlockedRestaurant, 0);
     EXPECT_EQ(DailyChallengeSystem::GetProgressAmount(6), 3);
     EXPECT_EQ(today().activeChal.at(0).AmountNeeded, 3);
 }
@@ -108,7 +108,7 @@ TEST_F(ChallengesTest, NoDayBeginsBeforeTheSixthLevel) {
     openMap({{"HighestUnlockedLevel", 4}});
     show("AchievementsPopup");
     EXPECT_FALSE(game->canTap("ChallengesTab"));
-    EXPECT_EQ(prefs().getInt("C_DayCount"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_DayCount), 0);
 }
 
 TEST_F(ChallengesTest, UnlimitedLivesAddUpAndRunOut) {
@@ -120,7 +120,7 @@ TEST_F(ChallengesTest, UnlimitedLivesAddUpAndRunOut) {
     EXPECT_EQ(minutesOfUnlimitedLives(), 10);
     game->away(11 * 60);
     game->step();
-    EXPECT_FALSE(prefs().isSet("isUnlimitedLifeActive"));
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::isUnlimitedLifeActive));
     DailyChallengeSystem::AddUnlimitedLife(0.25);
     EXPECT_EQ(minutesOfUnlimitedLives(), 15);
 }

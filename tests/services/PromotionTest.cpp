@@ -1,4 +1,5 @@
 #include "desktop/Files.h"
+#include "core/SharedPreferences.h"
 #include "desktop/NotFiles.h"
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/ScratchFolder.h"
@@ -117,7 +118,7 @@ TEST_F(PromotionTest, ShowsOneAdPerRunInRotationAndFetchesAnImageOnlyForANewVers
     publish(ad(2, "https://example.org/b", "1.5") + ad(1, ""));
     ASSERT_TRUE(isReadyNextRun());
     EXPECT_EQ(server.requestsFor("/picture"), 3);
-    EXPECT_EQ(prefs().getFloat("adVersion1"), 1.5f);
+    EXPECT_EQ(prefs().getFloat(SharedPreferences::adVersion.at(1)), 1.5f);
 }
 
 TEST_F(PromotionTest, AHugePictureHoldsUpNoFrameAndKeepsOnlyThePixelsThatThePopupShows) {
@@ -391,7 +392,7 @@ TEST_F(PromotionTest, TheDecodersJudgeEachPictureAndARefusedOneIsLoggedAndNeverK
 
 TEST_F(PromotionTest, AKeptPictureThatIsRefusedIsDroppedAndNotReadAgain) {
     publish(ad(1, ""));
-    prefs().setFloat("adVersion1", 1);
+    prefs().setFloat(SharedPreferences::adVersion.at(1), 1);
     platform().files.write("CustomAds/Ad1.jpg", hostile::decoyInAComment());
     server.route("/picture", {.status = 404});
     nextRun();
@@ -515,7 +516,7 @@ TEST_F(PromotionTest, WhateverStandsWhereTheDescriptionOrAPictureIsKeptGivesWayT
 TEST_F(PromotionTest, TheMapGetsItsButtonOnceAnAdIsReady) {
     publish(ad(1, ""));
     writeProgress({.restaurant = 6, .level = 4});
-    prefs().setInt("newday", 0);
+    prefs().setInt(SharedPreferences::newday, 0);
     game->openScene("LevelsLayer");
     game->tap("LevelList/Close");
     EXPECT_FALSE(game->see("MoreGames/Open"));
@@ -540,7 +541,7 @@ TEST_F(PromotionTest, TheCacheSurvivesBadAnswersAndADamagedFileCountsAsMissing) 
     server.route("/picture", {.body = "<html>no picture</html>"});
     ASSERT_TRUE(isReadyNextRun());
     EXPECT_EQ(platform().files.read("CustomAds/Ad1.jpg"), picture);
-    EXPECT_EQ(prefs().getFloat("adVersion1"), 1);
+    EXPECT_EQ(prefs().getFloat(SharedPreferences::adVersion.at(1)), 1);
 
     server.route("/list", {.status = 503});
     ASSERT_TRUE(isReadyNextRun());

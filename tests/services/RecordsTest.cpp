@@ -1,4 +1,5 @@
 #include "platform/GameServices.h"
+#include "core/SharedPreferences.h"
 #include "support/GameTest.h"
 
 namespace skillet {
@@ -27,7 +28,7 @@ TEST_F(RecordsTest, TheShelfHoldsOnlyAchievementsWithAReachedTier) {
     EXPECT_TRUE(game->showsText("first trophy"));
     game->tap("Records/Close");
 
-    prefs().setInt("AC_ServdCust", 1'000'000);
+    prefs().setInt(SharedPreferences::AC_ServdCust, 1'000'000);
     game->run(3);
     platform().gameServices.showAchievements();
     game->run(1);

@@ -27,7 +27,7 @@ void countKitchenIfComplete(int position) {
         return;
     prefs().increment(Keys::AC_kitchenUp);
     prefs().setInt(
-        Keys::indexed(Keys::C_KFullyUpgrade, GameData::restaurantUnlockOrder.at(position)), 1);
+        Keys::C_KFullyUpgrade.at(GameData::restaurantUnlockOrder.at(position)), 1);
 }
 
 } // namespace

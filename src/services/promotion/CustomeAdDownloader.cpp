@@ -32,8 +32,8 @@ constexpr std::string_view draftSuffix = ".part";
 std::string imageFile(int number) {
     return fmt::format("{}/{}{}{}", imageFolder, imagePrefix, number, imageSuffix);
 }
-std::string versionKey(int number) {
-    return SharedPreferences::indexed(SharedPreferences::adVersion, number);
+FormedKey versionKey(int number) {
+    return SharedPreferences::adVersion.at(number);
 }
 int currentSlot() {
     return prefs().getInt(SharedPreferences::CurrentCustomAd, firstSlot);
@@ -64,8 +64,10 @@ void forgetAdsBesides(const AdInfo& info) {
         if (isForgotten(number ? number : numberBetween(file, imagePrefix, draft)))
             CustomAdDataHandler::RemoveImage(fmt::format("{}/{}", imageFolder, file));
     }
-    for (const std::string& key : prefs().keysStartingWith(SharedPreferences::adVersion)) {
-        if (isForgotten(numberBetween(key, SharedPreferences::adVersion, ""))) prefs().erase(key);
+    // Rows of any number, as an older list may have kept more than the family now holds.
+    const std::string_view versions = SharedPreferences::adVersion.prefix();
+    for (const std::string& key : prefs().keysStartingWith(versions)) {
+        if (isForgotten(numberBetween(key, versions, ""))) prefs().eraseRow(key);
     }
 }
 
@@ -177,7 +179,8 @@ void CustomeAdDownloader::RequestCustomeAd() {
 }
 
 Routine CustomeAdDownloader::GetAdImage(int number, CustomAdInfo ad) {
-    if (ad.adVersion == prefs().getFloat(versionKey(number))) AWAIT(LoadSavedImage(number));
+    const bool isKept = SharedPreferences::adVersion.holds(number);
+    if (isKept && ad.adVersion == prefs().getFloat(versionKey(number))) AWAIT(LoadSavedImage(number));
     if (!customImage) AWAIT(DownloadAdImage(number, ad));
 }
 
@@ -189,7 +192,8 @@ Routine CustomeAdDownloader::DownloadAdImage(int number, CustomAdInfo ad) {
         AWAIT(LoadSavedImage(number));
         co_return;
     }
-    if (CustomAdDataHandler::SaveImage(imageFile(number), image.body())) {
+    if (SharedPreferences::adVersion.holds(number) &&
+        CustomAdDataHandler::SaveImage(imageFile(number), image.body())) {
         prefs().setFloat(versionKey(number), ad.adVersion);
     }
     Log::error("Done collecting ad img");
