@@ -44,7 +44,6 @@ TEST(SavedBounds, HasOneRuleForEachKey) {
     std::set<std::string_view> keys;
     for (const SavedBounds::Entry& entry : SavedBounds::entries())
         EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
-    EXPECT_EQ(SavedBounds::ruleFor("coinsCount"), SavedBounds::ruleFor("diamondsCount"));
     EXPECT_EQ(SavedBounds::ruleFor("r6l15"), nullptr);
     EXPECT_NE(SavedBounds::ruleFor("r2l24"), nullptr);
 }

@@ -150,7 +150,8 @@ TEST_F(SqliteStorageTest, AColumnOfTextHasItsNumbersCarriedAsTheTextTheyAre) {
               "ALTER TABLE rebuilt RENAME TO entries"})
             save.run(statement);
     }
-    EXPECT_EQ(SqliteStorage(folder.path()).load(), (PreferenceEntries{{"coins", "259"}}));
+    EXPECT_EQ(SqliteStorage(folder.path()).load(),
+              (PreferenceEntries{{"coinsCount", "259"}}));
     EXPECT_EQ(Database(file).run("SELECT sql FROM sqlite_schema WHERE name = 'entries'"),
               (std::vector<Database::Row>{
                   {PreferenceValue{"CREATE TABLE entries(key TEXT PRIMARY KEY, value)"}}}));

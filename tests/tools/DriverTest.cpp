@@ -68,7 +68,7 @@ TEST_F(DriverTest, APromptServerIsHeardAtOnceAndItsDateReadInTheLocalZone) {
 TEST(DriverProgram, GoesOnPastAFileSizeLimitAsPastAFullDisk) {
     const ScratchFolder folder;
     const std::string commands =
-        folder.write("commands", "set long \"" + std::string(100 << 10, 'x') +
+        folder.write("commands", "set packageURL \"" + std::string(100 << 10, 'x') +
                                      "\"\naway 1\nstep 2\nget coinsCount\nquit\n");
     const std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("skilletmoor-drive");
