@@ -12,9 +12,9 @@
 #include "core/SharedPreferences.h"
 
 #include <cstdint>
-#include <string>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace skillet {
 

@@ -20,7 +20,8 @@ FormedKey NumberedKeys::at(int number) const {
 
 FormedKey GridKeys::at(int first, int second) const {
     checkRange(first, first_, last_, prefix_);
-    checkRange(second, secondFirst_, secondLast_(first), fmt::format("{}{}{}", prefix_, first, middle_));
+    checkRange(second, secondFirst_, secondLast_(first),
+               fmt::format("{}{}{}", prefix_, first, middle_));
     return {fmt::format("{}{}{}{}{}", prefix_, first, middle_, second, suffix_), rule()};
 }
 

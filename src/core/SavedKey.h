@@ -186,7 +186,5 @@ template <> struct fmt::formatter<skillet::SavedKeyRef> : fmt::formatter<std::st
         return fmt::formatter<std::string_view>::format(key.name(), context);
     }
 };
-template <>
-struct fmt::formatter<skillet::SavedKey> : fmt::formatter<skillet::SavedKeyRef> {};
-template <>
-struct fmt::formatter<skillet::FormedKey> : fmt::formatter<skillet::SavedKeyRef> {};
+template <> struct fmt::formatter<skillet::SavedKey> : fmt::formatter<skillet::SavedKeyRef> {};
+template <> struct fmt::formatter<skillet::FormedKey> : fmt::formatter<skillet::SavedKeyRef> {};

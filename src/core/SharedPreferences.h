@@ -52,7 +52,16 @@ namespace skillet {
     KEY(comboLessonShown, "comobotut", once) \
     KEY(replayTipShown, "testtt", once) \
     /* By the number of the tip on the map. */ \
-    KEYS(TutLevelScreen, ListedKeys<36>({"TutLevelScreen0", "TutLevelScreen1", "TutLevelScreen2", "TutLevelScreen3", "TutLevelScreen4", "TutLevelScreen5", "TutLevelScreen6", "TutLevelScreen7", "TutLevelScreen8", "TutLevelScreen9", "TutLevelScreen10", "TutLevelScreen11", "TutLevelScreen12", "TutLevelScreen13", "TutLevelScreen14", "TutLevelScreen15", "TutLevelScreen16", "TutLevelScreen17", "TutLevelScreen18", "TutLevelScreen19", "TutLevelScreen20", "TutLevelScreen21", "TutLevelScreen22", "TutLevelScreen23", "TutLevelScreen24", "TutLevelScreen25", "TutLevelScreen26", "TutLevelScreen27", "TutLevelScreen28", "TutLevelScreen29", "TutLevelScreen30", "TutLevelScreen31", "TutLevelScreen32", "TutLevelScreen33", "TutLevelScreen34", "TutLevelScreen35"}, flag)) \
+    KEYS(TutLevelScreen, ListedKeys<36>({"TutLevelScreen0", "TutLevelScreen1", "TutLevelScreen2", \
+        "TutLevelScreen3", "TutLevelScreen4", "TutLevelScreen5", "TutLevelScreen6", \
+        "TutLevelScreen7", "TutLevelScreen8", "TutLevelScreen9", "TutLevelScreen10", \
+        "TutLevelScreen11", "TutLevelScreen12", "TutLevelScreen13", "TutLevelScreen14", \
+        "TutLevelScreen15", "TutLevelScreen16", "TutLevelScreen17", "TutLevelScreen18", \
+        "TutLevelScreen19", "TutLevelScreen20", "TutLevelScreen21", "TutLevelScreen22", \
+        "TutLevelScreen23", "TutLevelScreen24", "TutLevelScreen25", "TutLevelScreen26", \
+        "TutLevelScreen27", "TutLevelScreen28", "TutLevelScreen29", "TutLevelScreen30", \
+        "TutLevelScreen31", "TutLevelScreen32", "TutLevelScreen33", "TutLevelScreen34", \
+        "TutLevelScreen35"}, flag)) \
     /* Tutorials of the kitchens, by step */ \
     KEYS(TutRes00, NumberedKeys("TutRes00_", 0, lastTipStep, flag)) \
     KEYS(TutRes01, NumberedKeys("TutRes01_", 0, lastTipStep, flag)) \
@@ -79,12 +88,14 @@ namespace skillet {
     KEY(UnlockResCount, "UnlockResCount", count(0, GameData::restaurantPositions)) \
     KEYS(restaurantName, NumberedKeys("res", 0, lastRestaurant, anyText, "Name")) \
     /* -1 while the level is locked, then the number of wins; by restaurant number and level. */ \
-    KEYS(levelStates, GridKeys("r", 0, lastRestaurant, "l", 0, lastLevelOf, countOrMissing(-1, most))) \
+    KEYS(levelStates, GridKeys("r", 0, lastRestaurant, "l", 0, lastLevelOf, countOrMissing(-1, \
+        most))) \
     KEYS(isKeyCollected, NumberedKeys("isKeyCollected", 0, lastGlobalLevel, flag)) \
     KEYS(isKeyAnimated, NumberedKeys("isKeyAnimated", 0, lastGlobalLevel, flag)) \
     KEYS(LevelTimeScore, NumberedKeys("LevelTimeScore", 0, lastGlobalLevel, anyCount)) \
     /* By the restaurant's position, not by its number. */ \
-    KEYS(KitchenUpgrade, ItemKeys("KitchenUpgrade", GameData::restaurantPositions, count(0, maxUpgradeLevel))) \
+    KEYS(KitchenUpgrade, ItemKeys("KitchenUpgrade", GameData::restaurantPositions, count(0, \
+        maxUpgradeLevel))) \
     /* An upgrade that the player has seen play out. */ \
     KEYS(upgradeShown, ItemKeys("anim", GameData::restaurantPositions, once)) \
     /* Balances and boosters */ \
@@ -96,11 +107,13 @@ namespace skillet {
     KEY(isDoubleProfitSelected, "isDoubleProfitSelected", flag) \
     KEY(isCupCakeSelected, "isCupCakeSelected", flag) \
     KEY(isCandiesSelected, "isCandiesSelected", flag) \
-    /* The boosters, by their names in `Booster`, that were chosen between levels and are paid for but \
-       not yet used, joined by ",". */ \
+    /* The boosters, by their names in `Booster`, that were chosen between levels and are paid \
+       for but not yet used, joined by ",". */ \
     KEY(BoostersAwaitingLevel, "BoostersAwaitingLevel", text(isBoosterList)) \
     /* How many the player owns, in the order of `Booster`. */ \
-    KEYS(BoosterCount, ListedKeys<boosterKinds>({"BurnProofCount", "FastCookCount", "DoubleCreditCount", "CandyCount", "CupCakeCount", "TimeCount", "CustomerCount", "AutoServe", "SecondChance"}, anyCount)) \
+    KEYS(BoosterCount, ListedKeys<boosterKinds>({"BurnProofCount", "FastCookCount", \
+        "DoubleCreditCount", "CandyCount", "CupCakeCount", "TimeCount", "CustomerCount", \
+        "AutoServe", "SecondChance"}, anyCount)) \
     /* A reward of a challenge that was won but not yet paid. */ \
     KEY(UnclaimedReward, "UnclaimedReward", text(isSavedReward)) \
     /* Lives */ \
@@ -131,14 +144,18 @@ namespace skillet {
     /* 1 while more customers are offered for a video. */ \
     KEY(extraCustomersForVideo, "video", once) \
     KEY(ActiveDishID, "ActiveDishID", count(0, 4)) \
-    KEY(ActiveStoveID, "ActiveStoveID", count(0, 7)) /* A place of a station; none has more than eight. */ \
+    /* A place of a station; none has more than eight. */ \
+    KEY(ActiveStoveID, "ActiveStoveID", count(0, 7)) \
     KEY(GameOverCounter, "GameOverCounter", count(0, most, 4)) \
     KEY(LastCustomers, "LastCustomers", text(isRecentCustomers)) \
     /* By restaurant position. */ \
-    KEYS(soundCounter, NumberedKeys("soundCounter", 0, GameData::restaurantPositions - 1, count(0, GameData::startsPerMusicCycle - 1))) \
+    KEYS(soundCounter, NumberedKeys("soundCounter", 0, GameData::restaurantPositions - 1, \
+        count(0, GameData::startsPerMusicCycle - 1))) \
     /* By seat. */ \
-    KEYS(isCoinsCollected, ListedKeys<4>({"FirstCoinsCollected", "SecondCoinsCollected", "ThirdCoinsCollected", "ForthCoinsCollected"}, flag)) \
-    KEYS(isCustomerLeaving, ListedKeys<4>({"FirstCustomerLeaving", "SecondCustomerLeaving", "ThirdCustomerLeaving", "ForthCustomerLeaving"}, flag)) \
+    KEYS(isCoinsCollected, ListedKeys<4>({"FirstCoinsCollected", "SecondCoinsCollected", \
+        "ThirdCoinsCollected", "ForthCoinsCollected"}, flag)) \
+    KEYS(isCustomerLeaving, ListedKeys<4>({"FirstCustomerLeaving", "SecondCustomerLeaving", \
+        "ThirdCustomerLeaving", "ForthCustomerLeaving"}, flag)) \
     /* Items served or shown for the first time */ \
     KEY(isFirstRes5D2TopingServed, "isRes5D2TopingServed", flag) \
     KEY(isFirstRes5D3TopingServed, "isRes5D3TopingServed", flag) \
@@ -152,15 +169,21 @@ namespace skillet {
     KEY(isFirstSideOrderServed, "isFirstSideOrderServed", flag) \
     KEYS(isStopedForRes, NumberedKeys("isStopedForRes", 0, lastRestaurant, flag)) \
     /* By restaurant number. */ \
-    KEYS(EnabledIngrediantsOnRestaurant, NumberedKeys("r", 0, lastRestaurant, flag, "IngreDiant2Enabled")) \
-    KEYS(EnabledSideOrdersOnRestaurant, NumberedKeys("r", 0, lastRestaurant, flag, "SideOrderEnabled")) \
+    KEYS(EnabledIngrediantsOnRestaurant, NumberedKeys("r", 0, lastRestaurant, flag, \
+        "IngreDiant2Enabled")) \
+    KEYS(EnabledSideOrdersOnRestaurant, NumberedKeys("r", 0, lastRestaurant, flag, \
+        "SideOrderEnabled")) \
     /* By restaurant number and dressing from 1. Only restaurant 7 has a fourth. */ \
-    KEYS(EnabledItemsOnRestaurant, GridKeys("r", 0, lastRestaurant, "Dressing", 1, lastDressingOf, flag, "Enabled")) \
-    /* Station capacities, by restaurant number. Nothing writes them, so play leaves what a missing one \
+    KEYS(EnabledItemsOnRestaurant, GridKeys("r", 0, lastRestaurant, "Dressing", 1, \
+        lastDressingOf, flag, "Enabled")) \
+    /* Station capacities, by restaurant number. Nothing writes them, so play leaves what a \
+       missing one \
        reads. */ \
     /* Plates 1 to 4; 1 and 2 count the main and the entree plates. A missing entry means 1. */ \
-    KEYS(mainIngredientsMaxCounts, GridKeys("r", 0, lastRestaurant, "mainIng", 1, [](int) { return 4; }, count(1, 1, 1))) \
-    KEYS(NewSideOrderMaxCounts, NumberedKeys("r", 0, lastRestaurant, count(0, 0), "sideOrder_new")) \
+    KEYS(mainIngredientsMaxCounts, GridKeys("r", 0, lastRestaurant, "mainIng", 1, \
+        [](int) { return 4; }, count(1, 1, 1))) \
+    KEYS(NewSideOrderMaxCounts, NumberedKeys("r", 0, lastRestaurant, count(0, 0), \
+        "sideOrder_new")) \
     /* Days and daily rewards */ \
     KEY(DateForClaimReward, "DateForClaimReward", seen) \
     KEY(DateForNextReward, "DateForNextReward", tomorrow) \
@@ -223,18 +246,23 @@ namespace skillet {
     KEY(AC_Res5A, "AC_IndianApptizer", anyCount) \
     KEY(AC_Res8MD1, "AC_desertMain", anyCount) \
     KEY(AC_Res8A, "AC_desertAptizer", anyCount) \
-    /* Achievements, by id: the tiers collected, whether the next can be, and each tier told to the \
+    /* Achievements, by id: the tiers collected, whether the next can be, and each tier told to \
+       the \
        game centre (by id from 0). */ \
-    KEYS(AchievementLevel, NumberedKeys("AchievementLevel", 1, AchievementFigures::count, count(0, AchievementFigures::tiers))) \
-    KEYS(A_Collectable, NumberedKeys("A_Collectable", 1, AchievementFigures::count, text(isAchievementState))) \
-    KEYS(A_CollectableGC, GridKeys("A_CollectableGC", 0, AchievementFigures::count - 1, "", 1, [](int) { return AchievementFigures::tiers; }, once)) \
+    KEYS(AchievementLevel, NumberedKeys("AchievementLevel", 1, AchievementFigures::count, \
+        count(0, AchievementFigures::tiers))) \
+    KEYS(A_Collectable, NumberedKeys("A_Collectable", 1, AchievementFigures::count, \
+        text(isAchievementState))) \
+    KEYS(A_CollectableGC, GridKeys("A_CollectableGC", 0, AchievementFigures::count - 1, "", 1, \
+        [](int) { return AchievementFigures::tiers; }, once)) \
     /* Daily challenges: progress, in the order of their kinds */ \
     KEY(C_LevelWinCount, "C_LevelWinCount", anyCount) \
     KEY(C_CollecKeysCount, "C_CollecKeysCount", anyCount) \
     KEY(C_CustomerServed, "C_CustomerServed", anyCount) \
     KEY(C_DishesServed, "C_DishesServed", anyCount) \
     KEY(C_ToppingsServed, "C_ToppingsServed", anyCount) \
-    KEYS(C_KFullyUpgrade, NumberedKeys("C_KFullyUpgrade", 0, lastRestaurant, once)) /* By restaurant number. */ \
+    KEYS(C_KFullyUpgrade, NumberedKeys("C_KFullyUpgrade", 0, lastRestaurant, \
+        once)) /* By restaurant number. */ \
     KEY(C_Likes, "C_Likes", anyCount) \
     KEY(C_BurnDishes, "C_BurnDishes", anyCount) \
     KEY(C_LossCustomer, "C_LossCustomer", anyCount) \
@@ -266,7 +294,8 @@ namespace skillet {
     KEY(C_IsStackWins, "C_IsStackWins", flag) \
     KEYS(ACAccepted, NumberedKeys("ACAccepted", 1, ChallengeFigures::kinds, flag)) /* By kind. */ \
     /* By the challenge's place in the day. */ \
-    KEYS(ChalRewardCollected, NumberedKeys("ChalRewardCollected", 0, ChallengeFigures::mostChallenges - 1, flag)) \
+    KEYS(ChalRewardCollected, NumberedKeys("ChalRewardCollected", 0, \
+        ChallengeFigures::mostChallenges - 1, flag)) \
     /* Remote switches and rating */ \
     KEY(ShowAdsAtSecondLevel, "ShowAdsAtSecondLevel", yesOrNo) \
     KEY(BuiltInAds, "BuiltInAds", yesOrNo) \
@@ -285,7 +314,8 @@ namespace skillet {
     /* Volumes, in percent */ \
     KEY(MusicLevel, "MusicLevel", countOrMissing(0, 100)) \
     KEY(SoundLevel, "SoundLevel", countOrMissing(0, 100)) \
-    /* Cross-promotion: the slot shown next, and each promotion's version by its place in the list. \
+    /* Cross-promotion: the slot shown next, and each promotion's version by its place in the \
+       list. \
        The rotation starts again past the end of the list. */ \
     KEY(CurrentCustomAd, "CurrentCustomAd", count(1, GameData::mostPromotions + 1, 1)) \
     KEYS(adVersion, NumberedKeys("adVersion", 0, GameData::mostPromotions, real(0, 1e9)))
@@ -327,14 +357,22 @@ struct SharedPreferences : SavedKeyRules {
 #undef SKILLET_DECLARE_KEYS
 
     /// `level` counts from 0 within the restaurant of that number.
-    static FormedKey levelState(int restaurant, int level) { return levelStates.at(restaurant, level); }
+    static FormedKey levelState(int restaurant, int level) {
+        return levelStates.at(restaurant, level);
+    }
     /// It goes by the restaurant's position, not by its number.
     static FormedKey kitchenUpgrade(itemNameInCode code, int position) {
         return KitchenUpgrade.at(code, position);
     }
-    static FormedKey keyCollected(int globalLevel) { return isKeyCollected.at(globalLevel); }
-    static FormedKey keyAnimated(int globalLevel) { return isKeyAnimated.at(globalLevel); }
-    static FormedKey levelTimeScore(int globalLevel) { return LevelTimeScore.at(globalLevel); }
+    static FormedKey keyCollected(int globalLevel) {
+        return isKeyCollected.at(globalLevel);
+    }
+    static FormedKey keyAnimated(int globalLevel) {
+        return isKeyAnimated.at(globalLevel);
+    }
+    static FormedKey levelTimeScore(int globalLevel) {
+        return LevelTimeScore.at(globalLevel);
+    }
     /// Holds how many the player owns.
     static constexpr const SavedKey& booster(Booster kind) {
         return BoosterCount.at(static_cast<std::size_t>(kind));

@@ -114,5 +114,4 @@ bool Preferences::flush() {
     return true;
 }
 
-
 } // namespace skillet

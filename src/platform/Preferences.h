@@ -95,9 +95,7 @@ public:
 private:
     struct Entries;
 
-    template <class T> const T* findAs(SavedKeyRef key) const {
-        return std::get_if<T>(find(key));
-    }
+    template <class T> const T* findAs(SavedKeyRef key) const { return std::get_if<T>(find(key)); }
 
     PreferenceStorage& storage_;
     std::unique_ptr<Entries> entries_;

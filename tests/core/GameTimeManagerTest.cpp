@@ -53,7 +53,8 @@ TEST_F(GameTimeManagerTest, TheRewardStreakWrapsAfterAWeekAndRestartsAfterAGap) 
         comeBackAfter(1);
     }
     comeBackAfter(5);
-    EXPECT_EQ(prefs().getInt(SharedPreferences::DailyRewardCounter), 3) << "an unclaimed reward waits";
+    EXPECT_EQ(prefs().getInt(SharedPreferences::DailyRewardCounter), 3)
+        << "an unclaimed reward waits";
     claimReward();
     comeBackAfter(2);
     EXPECT_EQ(prefs().getInt(SharedPreferences::DailyRewardCounter), 1);

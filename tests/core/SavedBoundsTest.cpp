@@ -1,6 +1,5 @@
 #include "core/SavedBounds.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "desktop/SqliteStorage.h"
 
+#include "core/SharedPreferences.h"
 #include "desktop/Database.h"
 #include "desktop/Files.h"
 #include "desktop/ScratchFolder.h"
-#include "core/SharedPreferences.h"
 #include "harness/Simulation.h"
 
 #include <gmock/gmock.h>
@@ -150,8 +150,7 @@ TEST_F(SqliteStorageTest, AColumnOfTextHasItsNumbersCarriedAsTheTextTheyAre) {
               "ALTER TABLE rebuilt RENAME TO entries"})
             save.run(statement);
     }
-    EXPECT_EQ(SqliteStorage(folder.path()).load(),
-              (PreferenceEntries{{"coinsCount", "259"}}));
+    EXPECT_EQ(SqliteStorage(folder.path()).load(), (PreferenceEntries{{"coinsCount", "259"}}));
     EXPECT_EQ(Database(file).run("SELECT sql FROM sqlite_schema WHERE name = 'entries'"),
               (std::vector<Database::Row>{
                   {PreferenceValue{"CREATE TABLE entries(key TEXT PRIMARY KEY, value)"}}}));
@@ -337,7 +336,8 @@ TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush)
 
         const Start after(folder);
         EXPECT_GE(after.preferences.getInt(SharedPreferences::coinsCount), flushed);
-        EXPECT_EQ(after.preferences.getInt(SharedPreferences::diamondsCount), after.preferences.getInt(SharedPreferences::coinsCount));
+        EXPECT_EQ(after.preferences.getInt(SharedPreferences::diamondsCount),
+                  after.preferences.getInt(SharedPreferences::coinsCount));
     }
 }
 

@@ -1,6 +1,6 @@
+#include "core/SharedPreferences.h"
 #include "engine/content/Picture.h"
 #include "engine/tween/Tween.h"
-#include "core/SharedPreferences.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

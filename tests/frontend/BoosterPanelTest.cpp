@@ -222,7 +222,8 @@ TEST_F(BoosterPanelTest, ThePopupShowsWhatTheLevelWillHaveAndEveryTapCounts) {
         const bool isChosen = taps % 2 == 1;
         startFromThePopup();
         EXPECT_EQ(MainGameController::Instance->AutoServe, isChosen) << name;
-        EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::AutoServe)), isChosen ? 1 : 2) << name;
+        EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::AutoServe)), isChosen ? 1 : 2)
+            << name;
     }
 }
 

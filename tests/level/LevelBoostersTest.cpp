@@ -121,7 +121,8 @@ TEST_F(LevelBoostersTest, AFreezeAndARefillEndWithTheirLevel) {
 
     play({6, 0}, {{"isTimerStopped", "true"}});
     finish();
-    EXPECT_TRUE(prefs().isSet(SharedPreferences::isTimerStopped)) << "no booster stopped this clock";
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::isTimerStopped))
+        << "no booster stopped this clock";
 }
 
 } // namespace

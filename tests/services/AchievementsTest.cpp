@@ -1,5 +1,5 @@
-#include "services/achievements/AchievementPopup.h"
 #include "core/SharedPreferences.h"
+#include "services/achievements/AchievementPopup.h"
 #include "support/RewardTest.h"
 
 namespace skillet {

@@ -1,6 +1,9 @@
+#include "core/SavedBounds.h"
+#include "core/data/RewardFigures.h"
 #include "frontend/map/ResSceneControler.h"
 #include "services/achievements/Achievements.h"
 #include "services/challenges/ChallengeDays.h"
+#include "services/challenges/ChallengeKinds.h"
 #include "services/challenges/DailyChallengeSystem.h"
 #include "support/RewardTest.h"
 
@@ -131,6 +134,47 @@ TEST(ChallengeRewardTest, ReadsItsPartsAndLeavesOutTheGemsOfThreeAfterAWin) {
     EXPECT_EQ(Reward::parse("1_life", 1), Reward{});
     EXPECT_EQ(ChallengeDay::numbered(3).rewardAfterWin(0), (Reward{.boosters = 2, .hours = 2}));
     EXPECT_EQ(ChallengeDay::numbered(6).rewardAfterWin(0), (Reward{.gems = 10, .hours = 1}));
+}
+
+// The save's bounds of each needed amount come from the draws themselves; what a day can draw,
+// with much left to win or little, is what the next start keeps.
+TEST_F(ChallengesTest, EveryAmountThatADayDrawsIsOneThatTheSaveMayHold) {
+    using Keys = SharedPreferences;
+    openMap();
+    const std::pair<int, int> progress[]{{0, 0},
+                                         {GameData::totalLevels - 7, GameData::totalLevels - 5},
+                                         {GameData::totalLevels - 2, GameData::totalLevels - 1}};
+    for (const auto& [keys, unlocked] : progress) {
+        prefs().setInt(Keys::Keys, keys);
+        prefs().setInt(Keys::HighestLevelUnlocked, unlocked);
+        for (int day = 1; day <= ChallengeDay::count; ++day) {
+            for (int id = 1; id <= ChallengeFigures::kinds; ++id) {
+                const ChallengeKind& kind = ChallengeKind::withId(id);
+                for (int draw = 0; draw < 20; ++draw) {
+                    kind.drawNeeded(day);
+                    ASSERT_TRUE(
+                        SavedBounds::allows(prefs(), kind.neededKey.name(), game->clock.now()))
+                        << kind.neededKey.name() << " drawn as " << prefs().getInt(kind.neededKey)
+                        << " on day " << day << " with " << keys << " keys";
+                }
+            }
+        }
+    }
+}
+
+/// The most that each kind of reward pays, which a reward read back from the save is held to.
+TEST_F(ChallengesTest, NoChallengeRewardsMoreThanASavedRewardMayHold) {
+    Reward most;
+    for (int day = 1; day <= ChallengeDay::count; ++day) {
+        for (int position = 0; position < ChallengeFigures::mostChallenges; ++position) {
+            const Reward reward = ChallengeDay::numbered(day).reward(position);
+            most = {std::max(most.gems, reward.gems), 0, std::max(most.boosters, reward.boosters),
+                    Booster{}, std::max(most.hours, reward.hours)};
+        }
+    }
+    EXPECT_LE(most.gems, RewardFigures::largestGems);
+    EXPECT_EQ(most.boosters, RewardFigures::largestBoosters);
+    EXPECT_EQ(most.hours, RewardFigures::largestHours);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "desktop/Files.h"
 #include "core/SharedPreferences.h"
+#include "desktop/Files.h"
 #include "desktop/NotFiles.h"
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/ScratchFolder.h"

@@ -1,5 +1,5 @@
-#include "frontend/widgets/PopupReferences.h"
 #include "core/SharedPreferences.h"
+#include "frontend/widgets/PopupReferences.h"
 #include "support/GameTest.h"
 
 namespace skillet {

@@ -1,5 +1,5 @@
-#include "platform/GameServices.h"
 #include "core/SharedPreferences.h"
+#include "platform/GameServices.h"
 #include "support/GameTest.h"
 
 namespace skillet {

@@ -1,5 +1,5 @@
-#include "desktop/FileLog.h"
 #include "core/SharedPreferences.h"
+#include "desktop/FileLog.h"
 #include "desktop/Files.h"
 #include "desktop/ScratchFolder.h"
 #include "services/remote/Download.h"
@@ -37,7 +37,9 @@ protected:
         launchWithAddress(server.route("/file", std::move(file)));
     }
     static bool written() { return PlistVNTControler::plistdownloaded; }
-    int rateCounterOnceWritten() { return waitFor(written) ? prefs().getInt(SharedPreferences::RateCounter) : -1; }
+    int rateCounterOnceWritten() {
+        return waitFor(written) ? prefs().getInt(SharedPreferences::RateCounter) : -1;
+    }
 };
 
 TEST_F(RemoteConfigurationTest, StoresTheFilesSwitchesAndFillsInTheMissingOnes) {

@@ -1,5 +1,5 @@
-#include "harness/Progress.h"
 #include "core/SharedPreferences.h"
+#include "harness/Progress.h"
 #include "level/MainGameController.h"
 #include "services/ads/AdsHandler.h"
 #include "services/shop/BuyCoinsPop.h"

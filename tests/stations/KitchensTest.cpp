@@ -107,7 +107,8 @@ TEST_P(EveryKitchen, MakesServesAndIsPaidForEveryDish) {
         EXPECT_NE(shownOn(*served), dish);
         game->run(4);
     }
-    for (const auto& [key, count] : menu().counters) EXPECT_EQ(prefs().getInt(keyNamed(key)), count) << key;
+    for (const auto& [key, count] : menu().counters)
+        EXPECT_EQ(prefs().getInt(keyNamed(key)), count) << key;
 }
 
 TEST_P(EveryKitchen, DressingsMakeTheMenuAndNothingElse) {

@@ -26,7 +26,8 @@ TEST_F(DriverTest, AnswersABadCommandWithAnErrorAndGoesOn) {
     Driver driver(launch());
     for (const char* line :
          {"", "fly", "step", "step x", "step -1", "tap 1", "look closely", "set packageURL [1]",
-          "set packageURL {", "set coinsCount 99999999999", "set k 1", "get k", "shot /no/such/folder/a.png", "shot /dev/full", "\xff"}) {
+          "set packageURL {", "set coinsCount 99999999999", "set k 1", "get k",
+          "shot /no/such/folder/a.png", "shot /dev/full", "\xff"}) {
         EXPECT_THAT(driver.answer(line), StartsWith(R"({"error":)")) << line;
     }
     EXPECT_EQ(driver.answer("get packageURL"), R"({"value":null})");

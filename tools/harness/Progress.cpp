@@ -33,8 +33,7 @@ void markIntroductionsSeen() {
     for (const Keys::Key& key :
          {Keys::DirectedGamePlay, Keys::isStoryFinished, Keys::FirstTimeOnLevelScreen,
           Keys::isUpgradeTutCompleted, Keys::isPauseTutCompleted, Keys::AchievementTutorial,
-          Keys::FirstDishBurned, Keys::isLikesTutCompleted, Keys::NotAgainCall,
-          Keys::NotAgainEver})
+          Keys::FirstDishBurned, Keys::isLikesTutCompleted, Keys::NotAgainCall, Keys::NotAgainEver})
         prefs().setFlag(key);
     for (const Keys::Key& key : {Keys::FirstTimePlay, Keys::PolicyPopupApear, Keys::isTimerStopped})
         prefs().setFlag(key, false);

@@ -30,7 +30,6 @@ constexpr float secondsBeforePositioning = 0.1f;
 constexpr float secondsBeforeKeyFlight = 0.2f;
 constexpr float secondsBeforeFirstTip = 0.7f;
 
-
 int firstRestaurantState(int level) {
     return LevelProgress::state(GameData::FirstRestaurantIndex, level);
 }

@@ -85,8 +85,7 @@ void SettingPopup::showLevels() {
     showLevel(Keys::MusicLevel, *musicSlider, *musicAmount, *Music);
 }
 
-void SettingPopup::showLevel(SavedKeyRef key, Slider& slider, Text& amount,
-                             Image& toggle) const {
+void SettingPopup::showLevel(SavedKeyRef key, Slider& slider, Text& amount, Image& toggle) const {
     const int percent = prefs().getInt(key, fullPercent);
     slider.setValue(static_cast<float>(percent) / fullPercent);
     amount.setNumber(percent);

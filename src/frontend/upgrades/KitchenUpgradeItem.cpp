@@ -1,7 +1,7 @@
 #include "frontend/upgrades/KitchenUpgradeItem.h"
 
-#include "core/SharedPreferences.h"
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Text.h"

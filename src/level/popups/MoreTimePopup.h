@@ -9,7 +9,8 @@ namespace skillet {
 
 class MoreTimePopup : public FirstFreeContinuePopup {
 public:
-    MoreTimePopup() : FirstFreeContinuePopup(Booster::ExtraTime, SharedPreferences::freeExtraTime) {}
+    MoreTimePopup()
+        : FirstFreeContinuePopup(Booster::ExtraTime, SharedPreferences::freeExtraTime) {}
 
     void onCloseBtn();
 

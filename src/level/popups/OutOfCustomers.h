@@ -12,7 +12,8 @@ public:
     /// Customers now order from `GameData::outOfCustomersOrder`.
     static inline bool& canUseExtraCustomersOrder = perRun(false);
 
-    OutOfCustomers() : FirstFreeContinuePopup(Booster::ExtraCustomers, SharedPreferences::freeExtraCustomers) {}
+    OutOfCustomers()
+        : FirstFreeContinuePopup(Booster::ExtraCustomers, SharedPreferences::freeExtraCustomers) {}
 
     void onCloseBtn();
 

@@ -180,7 +180,8 @@ void CustomeAdDownloader::RequestCustomeAd() {
 
 Routine CustomeAdDownloader::GetAdImage(int number, CustomAdInfo ad) {
     const bool isKept = SharedPreferences::adVersion.holds(number);
-    if (isKept && ad.adVersion == prefs().getFloat(versionKey(number))) AWAIT(LoadSavedImage(number));
+    if (isKept && ad.adVersion == prefs().getFloat(versionKey(number)))
+        AWAIT(LoadSavedImage(number));
     if (!customImage) AWAIT(DownloadAdImage(number, ad));
 }
 

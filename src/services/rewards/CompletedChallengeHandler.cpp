@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
+#include "core/data/RewardFigures.h"
 #include "frontend/map/ResSceneControler.h"
 #include "services/ads/AdsHandler.h"
 #include "services/rewards/InitialScreensController.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr Reward firstWelcomeGift{.gems = 25, .hours = 1};
 constexpr Reward secondWelcomeGift{.coins = 600};
+// A reward that waits in the save is held to the largest that any table pays.
+static_assert(secondWelcomeGift.coins == RewardFigures::largestCoins);
+static_assert(firstWelcomeGift.gems <= RewardFigures::largestGems &&
+              firstWelcomeGift.hours <= RewardFigures::largestHours);
 
 } // namespace
 
@@ -47,7 +52,8 @@ void CompletedChallengeHandler::SetCompletedInterface(int rewardCount, int gemss
                                                       double hours, bool isRelaxCorner, int bNum,
                                                       int coins) {
     pending_ = {gemss, coins, boosters, static_cast<Booster>(bNum), hours};
-    if (!isWelcomeGift()) prefs().setString(SharedPreferences::UnclaimedReward, pending_->toSaved());
+    if (!isWelcomeGift())
+        prefs().setString(SharedPreferences::UnclaimedReward, pending_->toSaved());
 
     Reward shown = *pending_;
     if (isRelaxCorner || rewardCount != 1) shown.coins = 0;

@@ -2,6 +2,7 @@
 
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
+#include "core/data/RewardFigures.h"
 #include "engine/draw/Image.h"
 #include "frontend/widgets/PopupOpenClose.h"
 #include "services/ads/AdsHandler.h"
@@ -21,6 +22,11 @@ constexpr std::array<Reward, top> ladder{{
     {.gems = 20},
     {.hours = 0.25},
 }};
+static_assert(std::ranges::all_of(ladder, [](const Reward& reward) {
+    return reward.gems <= RewardFigures::largestGems &&
+           reward.boosters <= RewardFigures::largestBoosters &&
+           reward.hours <= RewardFigures::largestHours;
+}));
 
 int nextRung() {
     return std::clamp(prefs().getInt(SharedPreferences::relaxCornerRung), 0, top);

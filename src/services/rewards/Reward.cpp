@@ -1,7 +1,7 @@
 #include "services/rewards/Reward.h"
 
-#include "core/data/RewardFigures.h"
 #include "core/SharedPreferences.h"
+#include "core/data/RewardFigures.h"
 #include "engine/content/Parse.h"
 #include "services/challenges/DailyChallengeSystem.h"
 #include "services/remote/RemoteText.h"

@@ -53,7 +53,8 @@ void EnableDressingIngredient::CheckItems() {
     using Keys = SharedPreferences;
     for (std::size_t i = 0; i < dressings.size(); ++i) {
         const bool isFirstEver = restaurant == GameData::FirstRestaurantIndex && i == 0;
-        if (claim(Keys::EnabledItemsOnRestaurant.at(restaurant, static_cast<int>(i) + 1), dressingsUnlock[i]))
+        if (claim(Keys::EnabledItemsOnRestaurant.at(restaurant, static_cast<int>(i) + 1),
+                  dressingsUnlock[i]))
             reveal(*dressings[i], isFirstEver);
     }
     if (!ingridents.empty() && claim(Keys::EnabledIngrediantsOnRestaurant.at(restaurant),

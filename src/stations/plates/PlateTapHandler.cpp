@@ -95,8 +95,7 @@ void PlateTapHandler::countServedDish() const {
 void PlateTapHandler::finishTips() const {
     if (!TextTutorial::isActive()) return;
     const int step = TextTutorial::step();
-    const FormedKey completed =
-        SharedPreferences::isResTutorialCompleted.at(rules_.restaurant);
+    const FormedKey completed = SharedPreferences::isResTutorialCompleted.at(rules_.restaurant);
     if (rules_.has(PlateRules::EndsFirstPlay)) {
         if (step != lastTipOfFirstPlay) return;
         prefs().setFlag(completed);
@@ -106,8 +105,7 @@ void PlateTapHandler::finishTips() const {
         return;
     }
     if (step == TipSteps::serve.main) prefs().setFlag(completed);
-    if (step == TipSteps::serve.entree)
-        prefs().setFlag(rules_.tipSteps->at(step));
+    if (step == TipSteps::serve.entree) prefs().setFlag(rules_.tipSteps->at(step));
     TextTutorial::close();
 }
 

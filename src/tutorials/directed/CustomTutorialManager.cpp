@@ -67,7 +67,8 @@ void CustomTutorialManager::onFirstFrame() {
     // In a timed level no stove reports its item, and the lesson would wait for ever.
     if (!rules_.isTaught() && level.limitType == "customers")
         beginFirstOrder();
-    else if (rules_.comboLevel == level.currentResLevel && prefs().getInt(SharedPreferences::comboLessonShown) != 1)
+    else if (rules_.comboLevel == level.currentResLevel &&
+             prefs().getInt(SharedPreferences::comboLessonShown) != 1)
         beginCombo();
     else
         level.isNewTutFinished = true;

@@ -145,7 +145,8 @@ PreferenceValue outOfBounds(Session& session, const SavedBounds::Rule& rule) {
 /// would be a save that play cannot make, but no save that the bounds can tell from a real one.
 bool isTiedToOthers(std::string_view key) {
     using Keys = SharedPreferences;
-    if (key.starts_with(Keys::isKeyCollected.prefix()) || key.starts_with(Keys::isKeyAnimated.prefix()))
+    if (key.starts_with(Keys::isKeyCollected.prefix()) ||
+        key.starts_with(Keys::isKeyAnimated.prefix()))
         return true;
     const bool isLevelState = SavedBounds::ruleFor(key) == &Keys::levelStates.rule();
     return isLevelState || key == Keys::Keys.name() || key == Keys::HighestLevelUnlocked.name() ||

@@ -45,8 +45,7 @@ void checkBalances() {
 
 } // namespace
 
-Watchman::Watchman(Simulation& game)
-    : game_(game) {
+Watchman::Watchman(Simulation& game) : game_(game) {
     const auto watch = [this](SavedKeyRef key) {
         achieved_.push_back({std::string(key.name()), prefs().getInt(key, locked)});
     };
@@ -118,8 +117,8 @@ void Watchman::checkProgress() {
     for (auto& [key, best] : achieved_) {
         const int now = prefs().getInt(held(key), locked);
         require(now >= best, "{} fell from {} to {}", key, best, now);
-        require(now <= maxUpgradeLevel || !key.starts_with(Keys::KitchenUpgrade.prefix()), "{} is {}",
-                key, now);
+        require(now <= maxUpgradeLevel || !key.starts_with(Keys::KitchenUpgrade.prefix()),
+                "{} is {}", key, now);
         best = now;
     }
 }
@@ -138,8 +137,8 @@ void Watchman::checkKeys() const {
     require(latest == GameData::positionOfGlobalLevel(owned),
             "with {} keys, {} restaurants are open", owned, latest + 1);
     const auto next = std::ranges::find_if_not(levels_, hasGivenKey);
-    require(prefs().getInt(held(next->wins), locked) != locked, "the next key is in {}, which is locked",
-            next->wins);
+    require(prefs().getInt(held(next->wins), locked) != locked,
+            "the next key is in {}, which is locked", next->wins);
 }
 
 std::string Watchman::disorder() const {
