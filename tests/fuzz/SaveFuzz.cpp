@@ -30,7 +30,7 @@ public:
 };
 
 [[noreturn]] void fail(std::string_view key, const Preferences& save, std::string_view why) {
-    const PreferenceValue* held = save.find(key);
+    const PreferenceValue* held = save.findRow(key);
     std::string shown = "nothing";
     if (held) {
         std::visit(
@@ -109,26 +109,27 @@ PreferenceValue someValue(FuzzedDataProvider& input, const SavedBounds::Rule& ru
 void readAsTheGameDoes(const Preferences& save, const SavedBounds::Entry& entry, DateTime now) {
     const SavedBounds::Rule& rule = *entry.rule;
     if (!SavedBounds::allows(save, entry.key, now)) fail(entry.key, save, "not within its bounds");
-    if (!save.find(entry.key)) return;
+    const SavedKeyRef key = *SavedBounds::keyNamed(entry.key);
+    if (!save.find(key)) return;
     switch (rule.kind) {
     case SavedBounds::Kind::Count: {
-        const int number = save.getInt(entry.key, std::numeric_limits<int>::min());
+        const int number = save.getInt(key, std::numeric_limits<int>::min());
         if (number != rule.alsoNone && (number < rule.least || number > rule.most))
             fail(entry.key, save, "a count out of its range");
         break;
     }
     case SavedBounds::Kind::Real: {
-        const float real = save.getFloat(entry.key, std::numeric_limits<float>::quiet_NaN());
+        const float real = save.getFloat(key, std::numeric_limits<float>::quiet_NaN());
         if (!(real >= rule.least && real <= rule.most))
             fail(entry.key, save, "a real out of range");
         break;
     }
     case SavedBounds::Kind::Text:
-        if (rule.holds && !rule.holds(save.getString(entry.key)))
+        if (rule.holds && !rule.holds(save.getString(key)))
             fail(entry.key, save, "a text outside its alphabet");
         break;
     case SavedBounds::Kind::Date:
-        if (save.getDate(entry.key) == DateTime{}) fail(entry.key, save, "an unreadable date");
+        if (save.getDate(key) == DateTime{}) fail(entry.key, save, "an unreadable date");
         break;
     }
 }
