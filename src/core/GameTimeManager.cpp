@@ -12,7 +12,6 @@ namespace {
 using Keys = SharedPreferences;
 
 constexpr float dateCheckTimeoutSeconds = 5;
-constexpr int rewardCalendarDays = 7;
 constexpr float coolDownSeconds = 600;
 /// A date is 29 characters; the rest of a longer header is not worth a log.
 constexpr std::size_t mostDateCharactersLogged = 64;
@@ -48,7 +47,7 @@ bool acceptsDeviceDate(const HttpResponse& response, DateTime systemtime) {
     return true;
 }
 
-DateTime storedDay(std::string_view key) {
+DateTime storedDay(SavedKeyRef key) {
     return prefs().getDate(key).date();
 }
 
@@ -59,7 +58,7 @@ void offerDailyReward(DateTime today) {
     const int day = prefs().getInt(Keys::DailyRewardCounter);
     prefs().setFlag(Keys::CanReciveDailyReward);
     prefs().setInt(Keys::DailyRewardCounter,
-                   streakGoesOn && day != rewardCalendarDays ? day + 1 : 1);
+                   streakGoesOn && day != RewardFigures::calendarDays ? day + 1 : 1);
 }
 
 void beginPlayDay(DateTime now) {

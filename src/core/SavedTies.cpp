@@ -18,24 +18,25 @@ constexpr int threeStars = 3;
 constexpr int twoStars = 2;
 
 /// Sets a count that follows from other entries. A missing one reads as `missing`.
-void mendCount(Preferences& save, std::string_view key, int worked, std::string_view because,
+void mendCount(Preferences& save, SavedKeyRef key, int worked, std::string_view because,
                int missing = 0) {
     const PreferenceValue* held = save.find(key);
     const int now = held ? save.getInt(key) : missing;
     if (now == worked && (held || worked == missing)) return;
-    Log::error("The save held {} for {}, but {}; it holds {} now", now, key, because, worked);
+    Log::error("The save held {} for {}, but {}; it holds {} now", now, key.name(), because,
+               worked);
     save.setInt(key, worked);
 }
 
 /// Lowers a counter that claims more than the levels show.
-void mendAtMost(Preferences& save, std::string_view key, int most, std::string_view because) {
+void mendAtMost(Preferences& save, SavedKeyRef key, int most, std::string_view because) {
     if (save.getInt(key) > most) mendCount(save, key, most, because);
 }
 
-void mendFlag(Preferences& save, std::string_view key, bool value, std::string_view because) {
+void mendFlag(Preferences& save, SavedKeyRef key, bool value, std::string_view because) {
     if (value ? save.isSet(key) : !save.isSet(key)) return;
     Log::error("The save held {} for {}, but {}; it holds {} now",
-               save.find(key) ? save.getString(key, "something") : "nothing", key, because,
+               save.find(key) ? save.getString(key, "something") : "nothing", key.name(), because,
                value ? "true" : "false");
     save.setFlag(key, value);
 }
@@ -55,8 +56,8 @@ void openLevel(Preferences& save, int position, int level, bool missingIsLocked,
                std::string_view because) {
     const std::optional<int> state = stateOf(save, position, level);
     if (state ? *state != locked : !missingIsLocked) return;
-    const std::string key = Keys::levelState(GameData::restaurantUnlockOrder.at(position), level);
-    Log::error("The save held {} locked, but {}; it is open now", key, because);
+    const FormedKey key = Keys::levelState(GameData::restaurantUnlockOrder.at(position), level);
+    Log::error("The save held {} locked, but {}; it is open now", key.name(), because);
     save.setInt(key, open);
 }
 
@@ -147,7 +148,8 @@ void mendFirstLaunch(Preferences& save, int highest) {
         mendCount(save, Keys::Lauched, 1,
                   "lives are kept, so those of the first launch were given");
     if (!holdsProgress(save, highest)) return;
-    for (const Keys::Key once : {Keys::DirectedGamePlay, Keys::isStoryFinished})
+    for (const SavedKeyRef once :
+         {SavedKeyRef(Keys::DirectedGamePlay), SavedKeyRef(Keys::isStoryFinished)})
         mendFlag(save, once, true, "a level is won");
     mendCount(save, Keys::RestLevelsInitiallyLocked, 1, "a level is won");
 }

@@ -28,7 +28,6 @@ constexpr float secondsBeforeMusic = 0.7f;
 constexpr float secondsFromMusicToCustomers = 0.6f;
 constexpr float secondsBeforeClockLesson = 2;
 constexpr int clockLessonStep = 7;
-constexpr Keys::Key clockLessonShown = "tt";
 /// Of each cycle of starts in a restaurant, the first few play its first track.
 constexpr int startsWithFirstTrack = 5;
 
@@ -96,8 +95,8 @@ void MainGameController::onCreate() {
     const bool tablet = isTablet(CameraController::CheckDeviceType());
     customers = tablet && !iPadCustomers.empty() ? iPadCustomers : iPhoneCustomers;
 
-    if (limitType != "customers" && resIndex == 0 && prefs().getInt(clockLessonShown) != 1) {
-        prefs().setInt(clockLessonShown, 1);
+    if (limitType != "customers" && resIndex == 0 && prefs().getInt(Keys::clockLessonShown) != 1) {
+        prefs().setInt(Keys::clockLessonShown, 1);
         start(timetUT());
     }
     Scene::releaseUnusedResources();
@@ -122,9 +121,9 @@ void MainGameController::Init() {
     outOfCustomersPopup = canvas->find("OutOfCustomers");
 
     prefs().setFlag(Keys::isGameCompleted, false);
-    for (const Keys::Key key : Keys::isCoinsCollected) prefs().setFlag(key);
+    for (const Keys::Key& key : Keys::isCoinsCollected) prefs().setFlag(key);
     // The game may have been closed in the middle of the last level.
-    for (const Keys::Key key : Keys::isCustomerLeaving) prefs().setFlag(key, false);
+    for (const Keys::Key& key : Keys::isCustomerLeaving) prefs().setFlag(key, false);
     endTimedBoosters();
     seatOrders(static_cast<int>(GameData::customersOrder.size()));
     Log::error("customer count is {}", totalCustomers);
@@ -136,7 +135,7 @@ int MainGameController::level_number() const {
 }
 
 void MainGameController::reportLevelStart() {
-    level_count = prefs().increment("levelCount");
+    level_count = prefs().increment(Keys::levelStarts);
     level_name = fmt::format("Restaurant {} Level: {}", resIndex + 1, currentResLevel + 1);
     level_diff = difficultyOf(DataAutoGeneration::customerDelay);
     TrackAnalytics::MetricaAnalyticsLevelInfo(true, level_number(), level_name, level_count,
@@ -172,7 +171,7 @@ void MainGameController::onFirstFrame() {
     combo = Scene::findComponent<Combo>();
     prefs().setFlag(Keys::isPatienceFreezed, false);
     prefs().setFlag(Keys::isgameOver, false);
-    for (const Keys::Key key :
+    for (const Keys::Key& key :
          {Keys::TrashedDishes, Keys::BurnedDishes, Keys::SoldDishes, Keys::LikesFromCustomers})
         prefs().setInt(key, 0);
     prefs().setString(Keys::LastCustomers, "aaaaa");
@@ -205,7 +204,7 @@ Routine MainGameController::ShowGameTargetPopUpAtStart() {
 }
 
 void MainGameController::StartGame() const {
-    const std::string key = Keys::indexed(Keys::soundCounter, resIndex);
+    const FormedKey key = Keys::soundCounter.at(resIndex);
     const int starts = prefs().getInt(key);
     AudioController::playMusic(starts < startsWithFirstTrack ? SN1 : SN2);
     prefs().setInt(key, (starts + 1) % GameData::startsPerMusicCycle);

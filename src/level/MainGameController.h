@@ -6,6 +6,7 @@
 /// Progress.
 #pragma once
 
+#include "core/SavedKey.h"
 #include "core/audio/SoundsNames.h"
 #include "engine/Engine.h"
 
@@ -165,7 +166,7 @@ private:
     void showCoinsOfLeavers();
     Routine ShowMsgtoPickCoins();
 
-    bool spendBooster(std::string_view countKey);
+    bool spendBooster(SavedKeyRef countKey);
     Routine UnFreezeCustomerPatience();
     Routine DiableCandies();
     Routine UnFreezeTimer();

@@ -22,7 +22,7 @@ void setRain(const CustomerController& customer, bool raining) {
 
 } // namespace
 
-bool MainGameController::spendBooster(std::string_view countKey) {
+bool MainGameController::spendBooster(SavedKeyRef countKey) {
     if (prefs().getInt(countKey) <= 0) {
         BuyCoinsPop::open(BuyCoinsPop::lacksBoosters, canvas);
         return false;
@@ -100,7 +100,7 @@ Routine MainGameController::UnFreezeTimer() {
 void MainGameController::endTimedBoosters() {
     if (timeFreeze.isRunning()) prefs().setFlag(Keys::isTimerStopped, false);
     timeFreeze.stop();
-    for (const Keys::Key key :
+    for (const Keys::Key& key :
          {Keys::isPatienceFilled, Keys::isCandiesSelected, Keys::isCupCakeSelected})
         prefs().setFlag(key, false);
 }

@@ -17,7 +17,7 @@ constexpr int missingKeysTip = 15;
 constexpr int firstLevelWithMissingKeyTip = 2;
 
 void openLevel(int restaurant, int level) {
-    const std::string state = Keys::levelState(restaurant, level);
+    const FormedKey state = Keys::levelState(restaurant, level);
     if (prefs().getInt(state, locked) == locked) prefs().setInt(state, 0);
 }
 
@@ -31,9 +31,8 @@ void collectKey(int globalLevel, int level) {
 
 /// Once ever, the map explains a win that brought no key.
 void noteMissingKey(int globalLevel, int level) {
-    constexpr Keys::Key explained = "NotAgainCall";
-    if (prefs().isSet(explained) || level < firstLevelWithMissingKeyTip) return;
-    prefs().setFlag(explained);
+    if (prefs().isSet(Keys::NotAgainCall) || level < firstLevelWithMissingKeyTip) return;
+    prefs().setFlag(Keys::NotAgainCall);
     prefs().setFlag(Keys::CanShowFirstMedalMissingTutorial);
     prefs().setInt(Keys::MissingMedalLevel, globalLevel);
     GameData::MissingMedalLevels.push_back(level);
@@ -43,7 +42,7 @@ void openRestaurant(int restaurant) {
     prefs().setInt(Keys::latestUnlockedRestaurant, restaurant);
     openLevel(restaurant, 0);
     prefs().setFlag(Keys::NewResUnlocked);
-    for (const Keys::Key served :
+    for (const Keys::Key& served :
          {Keys::isFirstAppatizerServed, Keys::isFirstMD1TopingServed, Keys::isFirstAD1TopingServed,
           Keys::isFirstMD2TopingServed, Keys::isFirstSideOrderServed})
         prefs().setFlag(served, false);

@@ -50,7 +50,7 @@ void BoosterWinAchivCheck() {
 }
 
 void ResetAllBoosters() {
-    for (const Keys::Key key :
+    for (const Keys::Key& key :
          {Keys::isBurnResistSelected, Keys::isCandiesSelected, Keys::isCupCakeSelected,
           Keys::isFastCookingSelected, Keys::isDoubleProfitSelected, Keys::isAutoServeSelected})
         prefs().setFlag(key, false);
@@ -132,7 +132,7 @@ void MainGameController::payWin() const {
     BoosterWinAchivCheck();
     if (currentLevelNum == 0 && !prefs().isSet(Keys::FirstTimeOnLevelScreen)) {
         prefs().setFlag(Keys::canShowWelcomeMessage);
-        prefs().setFlag("Level1Win");
+        prefs().setFlag(Keys::firstLevelWon);
     }
     if (currentLevelNum == 1 && !prefs().isSet(Keys::TutLevelScreen.at(keyImportanceTip)))
         prefs().setFlag(Keys::MedalImportanceTut);

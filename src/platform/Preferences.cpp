@@ -6,19 +6,6 @@
 #include <unordered_map>
 
 namespace skillet {
-namespace {
-
-Preferences::KeyWatcher& keyWatcher() {
-    static Preferences::KeyWatcher watcher;
-    return watcher;
-}
-
-void touch(std::string_view key) {
-    if (keyWatcher()) keyWatcher()(key);
-}
-
-} // namespace
-
 struct Preferences::Entries {
     struct Entry {
         PreferenceValue value;
@@ -37,36 +24,36 @@ Preferences::Preferences(PreferenceStorage& storage)
 
 Preferences::~Preferences() = default;
 
-int Preferences::getInt(std::string_view key, int missing) const {
+int Preferences::getInt(SavedKeyRef key, int missing) const {
     const auto* value = findAs<int>(key);
     return value ? *value : missing;
 }
 
-double Preferences::getReal(std::string_view key, double missing) const {
+double Preferences::getReal(SavedKeyRef key, double missing) const {
     const auto* value = findAs<double>(key);
     return value ? *value : missing;
 }
 
-std::string Preferences::getString(std::string_view key, std::string_view missing) const {
+std::string Preferences::getString(SavedKeyRef key, std::string_view missing) const {
     const auto* value = findAs<std::string>(key);
     return value ? *value : std::string(missing);
 }
 
-bool Preferences::isSet(std::string_view key, bool missing) const {
+bool Preferences::isSet(SavedKeyRef key, bool missing) const {
     const auto* value = findAs<std::string>(key);
     return value ? *value == "true" : missing;
 }
 
-bool Preferences::isCleared(std::string_view key) const {
+bool Preferences::isCleared(SavedKeyRef key) const {
     const auto* value = findAs<std::string>(key);
     return value && *value == "false";
 }
 
-void Preferences::setFlag(std::string_view key, bool value) {
+void Preferences::setFlag(SavedKeyRef key, bool value) {
     setString(key, value ? "true" : "false");
 }
 
-int Preferences::increment(std::string_view key, int amount) {
+int Preferences::increment(SavedKeyRef key, int amount) {
     // Saturates, as a counter that wrapped round would turn a fortune into a debt.
     const int value = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{getInt(key)} + amount,
                                                                 std::numeric_limits<int>::min(),
@@ -75,18 +62,16 @@ int Preferences::increment(std::string_view key, int amount) {
     return value;
 }
 
-DateTime Preferences::getDate(std::string_view key) const {
+DateTime Preferences::getDate(SavedKeyRef key) const {
     return DateTime::parse(getString(key)).value_or(DateTime{});
 }
 
-const PreferenceValue* Preferences::find(std::string_view key) const {
-    touch(key);
+const PreferenceValue* Preferences::findRow(std::string_view key) const {
     const auto found = entries_->byKey.find(key);
     return found == entries_->byKey.end() ? nullptr : &found->second.value;
 }
 
-void Preferences::set(std::string_view key, PreferenceValue value) {
-    touch(key);
+void Preferences::setRow(std::string_view key, PreferenceValue value) {
     const auto found = entries_->byKey.find(key);
     if (found == entries_->byKey.end()) {
         entries_->byKey.emplace(key, Entries::Entry{std::move(value), true});
@@ -103,8 +88,7 @@ std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) 
     return keys;
 }
 
-void Preferences::erase(std::string_view key) {
-    touch(key);
+void Preferences::eraseRow(std::string_view key) {
     const auto found = entries_->byKey.find(key);
     if (found == entries_->byKey.end()) return;
     entries_->byKey.erase(found);
@@ -128,10 +112,6 @@ bool Preferences::flush() {
     for (auto& [key, entry] : entries_->byKey) entry.changed = false;
     replaceAll_ = false;
     return true;
-}
-
-void Preferences::watchKeys(KeyWatcher watcher) {
-    keyWatcher() = std::move(watcher);
 }
 
 } // namespace skillet

@@ -4,7 +4,6 @@
 
 #include "platform/DateTime.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,52 +29,75 @@ public:
     virtual bool save(const PreferenceEntries& changes, bool replaceAll) = 0;
 };
 
+struct SavedRule;
+class SavedKey;
+class FormedKey;
+struct SavedBounds;
+
+/// A key of the save together with the rule for what it may hold. Only a declared key, a key that
+/// a family of them forms, or the table of all of them makes one, so an entry that nobody declared
+/// cannot be read or written. A view: it lives no longer than the key that it came from.
+class SavedKeyRef {
+public:
+    constexpr std::string_view name() const { return name_; }
+    constexpr const SavedRule& rule() const { return *rule_; }
+
+private:
+    friend class SavedKey;
+    friend class FormedKey;
+    friend struct SavedBounds;
+    constexpr SavedKeyRef(std::string_view name, const SavedRule& rule)
+        : name_(name), rule_(&rule) {}
+
+    std::string_view name_;
+    const SavedRule* rule_;
+};
+
 class Preferences {
 public:
     explicit Preferences(PreferenceStorage& storage);
     ~Preferences();
 
-    int getInt(std::string_view key, int missing = 0) const;
-    double getReal(std::string_view key, double missing = 0) const;
-    std::string getString(std::string_view key, std::string_view missing = "") const;
-    void setInt(std::string_view key, int value) { set(key, value); }
-    void setReal(std::string_view key, double value) { set(key, value); }
-    void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+    int getInt(SavedKeyRef key, int missing = 0) const;
+    double getReal(SavedKeyRef key, double missing = 0) const;
+    std::string getString(SavedKeyRef key, std::string_view missing = "") const;
+    void setInt(SavedKeyRef key, int value) { set(key, value); }
+    void setReal(SavedKeyRef key, double value) { set(key, value); }
+    void setString(SavedKeyRef key, std::string_view value) { set(key, std::string(value)); }
 
     /// Whether the flag holds the text "true".
-    bool isSet(std::string_view key, bool missing = false) const;
+    bool isSet(SavedKeyRef key, bool missing = false) const;
     /// Whether the flag holds the text "false". A missing flag is neither set nor cleared.
-    bool isCleared(std::string_view key) const;
-    void setFlag(std::string_view key, bool value = true);
+    bool isCleared(SavedKeyRef key) const;
+    void setFlag(SavedKeyRef key, bool value = true);
     /// Adds to a counter and returns its new value, which stops at the limits of `int`.
-    int increment(std::string_view key, int amount = 1);
+    int increment(SavedKeyRef key, int amount = 1);
     /// A missing or unreadable date is the earliest possible one.
-    DateTime getDate(std::string_view key) const;
-    void setDate(std::string_view key, DateTime value) { set(key, value.toString()); }
+    DateTime getDate(SavedKeyRef key) const;
+    void setDate(SavedKeyRef key, DateTime value) { set(key, value.toString()); }
 
     /// Null when there is no such entry.
-    const PreferenceValue* find(std::string_view key) const;
-    void set(std::string_view key, PreferenceValue value);
+    const PreferenceValue* find(SavedKeyRef key) const { return findRow(key.name()); }
+    void set(SavedKeyRef key, PreferenceValue value) { setRow(key.name(), std::move(value)); }
+    /// The entry reads as missing from now on, and is gone from the disk after the next flush.
+    void erase(SavedKeyRef key) { eraseRow(key.name()); }
+
+    /// The same by the text of a key, whether or not any key has it: for the walk that brings
+    /// every entry within its bounds, and for tests that plant rows that no key names.
+    const PreferenceValue* findRow(std::string_view key) const;
+    void setRow(std::string_view key, PreferenceValue value);
+    void eraseRow(std::string_view key);
     /// The keys of the entries whose names begin so, in no order.
     std::vector<std::string> keysStartingWith(std::string_view prefix) const;
-    /// The entry reads as missing from now on, and is gone from the disk after the next flush.
-    void erase(std::string_view key);
     void deleteAll();
 
     /// After a failure the changes are kept for the next flush.
     bool flush();
 
-    /// Told of every key that any store reads or writes, until it is replaced by another or by
-    /// none. For tests that follow which entries the game touches; it changes nothing.
-    using KeyWatcher = std::function<void(std::string_view key)>;
-    static void watchKeys(KeyWatcher watcher);
-
 private:
     struct Entries;
 
-    template <class T> const T* findAs(std::string_view key) const {
-        return std::get_if<T>(find(key));
-    }
+    template <class T> const T* findAs(SavedKeyRef key) const { return std::get_if<T>(find(key)); }
 
     PreferenceStorage& storage_;
     std::unique_ptr<Entries> entries_;

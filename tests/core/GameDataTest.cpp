@@ -38,7 +38,7 @@ TEST_F(GameDataTest, UpgradesGoByPositionAndOtherKitchensItemsKeepTheirValues) {
 TEST_F(GameDataTest, ALookupStopsAtAnImpossibleUpgradeLevel) {
     launch();
     // A save cannot bring it, as the launch keeps upgrades within their levels.
-    prefs().setInt("KitchenUpgradeMD11", 3);
+    prefs().setInt(SharedPreferences::kitchenUpgrade(ItemCode::MD1, 1), 3);
     GameData::DrinkProductPrice = -1;
     GameData::GetProductPrice(1);
     EXPECT_EQ(GameData::MainProductPrice, authored(1, ItemCode::M, UpgradeEffect::price, 0));

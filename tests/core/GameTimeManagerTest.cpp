@@ -1,4 +1,5 @@
 #include "core/GameTimeManager.h"
+#include "core/SharedPreferences.h"
 #include "harness/Progress.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -20,9 +21,9 @@ protected:
         runDayRoutine();
     }
     static void claimReward() {
-        prefs().setDate("DateForClaimReward", Time::wallClock());
-        prefs().setDate("DateForNextReward", Time::wallClock().plusDays(1));
-        prefs().setFlag("CanReciveDailyReward", false);
+        prefs().setDate(SharedPreferences::DateForClaimReward, Time::wallClock());
+        prefs().setDate(SharedPreferences::DateForNextReward, Time::wallClock().plusDays(1));
+        prefs().setFlag(SharedPreferences::CanReciveDailyReward, false);
     }
     /// Launches on 2 March 2026 at 10:00 against a server that gives this answer.
     bool trustsDateAfter(LoopbackServer::Answer answer, PreferenceEntries saved = {}) {
@@ -44,31 +45,32 @@ TEST_F(GameTimeManagerTest, TheRewardStreakWrapsAfterAWeekAndRestartsAfterAGap) 
     launch();
     runDayRoutine();
     for (const int day : {1, 2, 3, 4, 5, 6, 7, 1, 2}) {
-        ASSERT_TRUE(prefs().isSet("CanReciveDailyReward"));
-        ASSERT_EQ(prefs().getInt("DailyRewardCounter"), day);
+        ASSERT_TRUE(prefs().isSet(SharedPreferences::CanReciveDailyReward));
+        ASSERT_EQ(prefs().getInt(SharedPreferences::DailyRewardCounter), day);
         claimReward();
         comeBackAfter(0);
-        ASSERT_FALSE(prefs().isSet("CanReciveDailyReward"));
+        ASSERT_FALSE(prefs().isSet(SharedPreferences::CanReciveDailyReward));
         comeBackAfter(1);
     }
     comeBackAfter(5);
-    EXPECT_EQ(prefs().getInt("DailyRewardCounter"), 3) << "an unclaimed reward waits";
+    EXPECT_EQ(prefs().getInt(SharedPreferences::DailyRewardCounter), 3)
+        << "an unclaimed reward waits";
     claimReward();
     comeBackAfter(2);
-    EXPECT_EQ(prefs().getInt("DailyRewardCounter"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::DailyRewardCounter), 1);
 }
 
 TEST_F(GameTimeManagerTest, APlayDayCountsOnceFromTheSecondDayOn) {
     launch();
     runDayRoutine();
     comeBackAfter(0);
-    EXPECT_EQ(prefs().getInt("AC_playDays"), 0);
-    EXPECT_EQ(prefs().getInt("newday"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_playDays), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::newday), 0);
     comeBackAfter(3);
     comeBackAfter(0);
-    EXPECT_EQ(prefs().getInt("AC_playDays"), 1);
-    EXPECT_EQ(prefs().getInt("newday"), 1);
-    EXPECT_TRUE(prefs().isSet("CanGiveReturnerReward"));
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_playDays), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::newday), 1);
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::CanGiveReturnerReward));
 }
 
 TEST_F(GameTimeManagerTest, OnlyAnAnswerThatNamesAnotherDayStopsTheCalendarAndTheLives) {
@@ -100,7 +102,7 @@ TEST_F(GameTimeManagerTest, OnlyAnAnswerThatNamesAnotherDayStopsTheCalendarAndTh
         EXPECT_EQ(game->textOf("Lives/Count"), trusted ? "5" : "0");
         EXPECT_EQ(game->textOf("Lives/Label"), trusted ? "Full" : "29:59");
         runDayRoutine();
-        EXPECT_EQ(prefs().isSet("CanReciveDailyReward"), trusted);
+        EXPECT_EQ(prefs().isSet(SharedPreferences::CanReciveDailyReward), trusted);
     }
 }
 
@@ -139,8 +141,9 @@ TEST_F(GameTimeManagerTest, TheLastDayOfTheCalendarIsOnePlayDayAndItsDatesReadBa
     for (const int hours : {1, 2, 3}) {
         game->relaunch(3600);
         game->run(1);
-        EXPECT_FALSE(prefs().isSet("CanGiveReturnerReward")) << hours << " hours on";
-        EXPECT_EQ(prefs().getInt("AC_playDays"), 0);
+        EXPECT_FALSE(prefs().isSet(SharedPreferences::CanGiveReturnerReward))
+            << hours << " hours on";
+        EXPECT_EQ(prefs().getInt(SharedPreferences::AC_playDays), 0);
     }
     game->quit();
     for (const char* key : {"CurrentPlayDayDate", "NextPlayDayDate", "DateOfExit"}) {

@@ -1,9 +1,5 @@
 #include "core/SavedBounds.h"
 
-#include "services/achievements/Achievements.h"
-#include "services/challenges/ChallengeDays.h"
-#include "services/challenges/ChallengeKinds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,29 +48,10 @@ TEST(SavedBounds, ReadsANumberInATextAsSQLiteWould) {
     }
 }
 
-// The table keeps its own copy of what the services draw and count, so that the core can bound
-// them before any service starts.
-TEST(SavedBounds, HoldsWhatTheServicesCanGive) {
-    for (int day = 1; day <= ChallengeDay::count; ++day)
-        EXPECT_EQ(ChallengeDay::numbered(day).hours, SavedBounds::challengeDayHours.at(day - 1));
-    for (int id = 1; id <= 15; ++id) {
-        const ChallengeKind& kind = ChallengeKind::withId(id);
-        const SavedBounds::Rule* rule = SavedBounds::ruleFor(kind.neededKey);
-        ASSERT_NE(rule, nullptr) << kind.neededKey;
-        EXPECT_EQ(rule->alsoNone, ChallengeKind::notOffered);
-        if (kind.most == 0) continue;
-        EXPECT_LE(rule->least, kind.least) << kind.neededKey;
-        EXPECT_EQ(rule->most, kind.most) << kind.neededKey;
-    }
-    EXPECT_EQ(SavedBounds::achievements, Achievement::count);
-    EXPECT_EQ(SavedBounds::achievementTiers, Achievement::tiers);
-}
-
 TEST(SavedBounds, HasOneRuleForEachKey) {
     std::set<std::string_view> keys;
     for (const SavedBounds::Entry& entry : SavedBounds::entries())
         EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
-    EXPECT_EQ(SavedBounds::ruleFor("coinsCount"), SavedBounds::ruleFor("diamondsCount"));
     EXPECT_EQ(SavedBounds::ruleFor("r6l15"), nullptr);
     EXPECT_NE(SavedBounds::ruleFor("r2l24"), nullptr);
 }

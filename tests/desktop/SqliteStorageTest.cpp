@@ -1,5 +1,6 @@
 #include "desktop/SqliteStorage.h"
 
+#include "core/SharedPreferences.h"
 #include "desktop/Database.h"
 #include "desktop/Files.h"
 #include "desktop/ScratchFolder.h"
@@ -83,10 +84,10 @@ class SqliteStorageTest : public testing::Test {
 protected:
     void saveCoins(int coins) {
         Start start(folder);
-        start.preferences.setInt("coins", coins);
+        start.preferences.setInt(SharedPreferences::coinsCount, coins);
         ASSERT_TRUE(start.preferences.flush());
     }
-    int savedCoins() { return Start(folder).preferences.getInt("coins", -1); }
+    int savedCoins() { return Start(folder).preferences.getInt(SharedPreferences::coinsCount, -1); }
 
     /// Passes when `play` returns true in a child process of a player who owns the folder and,
     /// unlike root, is held to its permissions: none at all, no listing, and no entering.
@@ -111,7 +112,7 @@ TEST_F(SqliteStorageTest, TheJournalOfADeletedGameDoesNotReachTheNextOne) {
     std::string journal;
     {
         Start start(folder);
-        start.preferences.setInt("coins", 5);
+        start.preferences.setInt(SharedPreferences::coinsCount, 5);
         start.preferences.flush();
         journal = readFile(file + "-wal").value();
     }
@@ -153,7 +154,7 @@ TEST_F(SqliteStorageTest, AColumnOfTextHasItsNumbersCarriedAsTheTextTheyAre) {
               "ALTER TABLE rebuilt RENAME TO entries"})
             save.run(statement);
     }
-    EXPECT_EQ(SqliteStorage(folder.path()).load(), (PreferenceEntries{{"coins", "259"}}));
+    EXPECT_EQ(SqliteStorage(folder.path()).load(), (PreferenceEntries{{"coinsCount", "259"}}));
     EXPECT_EQ(Database(file).run("SELECT sql FROM sqlite_schema WHERE name = 'entries'"),
               (std::vector<Database::Row>{
                   {PreferenceValue{"CREATE TABLE entries(key TEXT PRIMARY KEY, value)"}}}));
@@ -257,8 +258,8 @@ TEST_F(SqliteStorageTest, StartsAfreshWhenTheBackupIsDamagedToo) {
 TEST_F(SqliteStorageTest, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
     saveCoins(5);
     Start start(folder);
-    start.preferences.setInt("coins", 6);
-    start.preferences.setString("long", std::string(1 << 20, 'x'));
+    start.preferences.setInt(SharedPreferences::coinsCount, 6);
+    start.preferences.setString(SharedPreferences::packageURL, std::string(1 << 20, 'x'));
 
     bool flushed = false;
     {
@@ -267,9 +268,9 @@ TEST_F(SqliteStorageTest, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
     }
 
     EXPECT_FALSE(flushed);
-    EXPECT_EQ(start.storage.load(), (PreferenceEntries{{"coins", 5}}));
+    EXPECT_EQ(start.storage.load(), (PreferenceEntries{{"coinsCount", 5}}));
     EXPECT_TRUE(start.preferences.flush());
-    EXPECT_EQ(Preferences(start.storage).getInt("coins"), 6);
+    EXPECT_EQ(Preferences(start.storage).getInt(SharedPreferences::coinsCount), 6);
 }
 
 TEST_F(SqliteStorageTest, ADamagedFileThatFindsNoRoomIsNotSetAsideInPart) {
@@ -290,7 +291,7 @@ TEST_F(SqliteStorageTest, AFolderThatCannotBeListedOrEnteredIsNeitherANewGameNor
     expectInEachHiddenFolder([&] {
         try {
             const Start first(folder);
-            if (first.preferences.getInt("coins", -1) != 5) {
+            if (first.preferences.getInt(SharedPreferences::coinsCount, -1) != 5) {
                 std::cerr << "started over\n";
                 return false;
             }
@@ -340,8 +341,8 @@ TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush)
         const pid_t child = fork();
         if (child == 0) {
             for (Start start(folder);;) {
-                const int coins = start.preferences.increment("coins");
-                start.preferences.setInt("twin", coins);
+                const int coins = start.preferences.increment(SharedPreferences::coinsCount);
+                start.preferences.setInt(SharedPreferences::diamondsCount, coins);
                 if (!start.preferences.flush() || write(channel[1], &coins, sizeof coins) < 0)
                     _exit(1);
             }
@@ -357,8 +358,9 @@ TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush)
         close(channel[0]);
 
         const Start after(folder);
-        EXPECT_GE(after.preferences.getInt("coins"), flushed);
-        EXPECT_EQ(after.preferences.getInt("twin"), after.preferences.getInt("coins"));
+        EXPECT_GE(after.preferences.getInt(SharedPreferences::coinsCount), flushed);
+        EXPECT_EQ(after.preferences.getInt(SharedPreferences::diamondsCount),
+                  after.preferences.getInt(SharedPreferences::coinsCount));
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(PacedHttpTest, AnAskWithOtherLimitsSendsNothingAndADroppedPictureIsAbando
 
     // The next promotion is chosen again while its picture is still on its way.
     const auto chooseAgain = [&](int slot) {
-        prefs().setInt("CurrentCustomAd", slot);
+        prefs().setInt(SharedPreferences::CurrentCustomAd, slot);
         CustomeAdDownloader::instance->start(CustomeAdDownloader::instance->StartRequest());
     };
     chooseAgain(2);

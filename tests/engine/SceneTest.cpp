@@ -1,3 +1,4 @@
+#include "core/SharedPreferences.h"
 #include "engine/content/Picture.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
@@ -168,17 +169,15 @@ TEST_F(SceneTest, ARelaunchKeepsOnlyWhatWasFlushed) {
     static int& counter = perRun(5);
     open("");
     counter = 6;
-    madeUp("flushed");
-    madeUp("late");
-    prefs().setInt("flushed", 1);
+    prefs().setInt(SharedPreferences::coinsCount, 1);
     prefs().flush();
-    prefs().setInt("late", 1);
+    prefs().setInt(SharedPreferences::diamondsCount, 1);
     Time::setScale(0);
     game->crashAndRelaunch();
     EXPECT_EQ(counter, 5);
     EXPECT_EQ(Time::scale(), 1);
-    EXPECT_EQ(prefs().getInt("flushed"), 1);
-    EXPECT_EQ(prefs().getInt("late"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::coinsCount), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::diamondsCount), 0);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(BoosterPanelTest, AChoiceDroppedBeforeItsLevelStartsGoesBackIntoStock) {
         EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 0) << slot;
         drop();
         game->run(0.5f);
-        EXPECT_EQ(prefs().getInt(stock), 2) << slot;
+        EXPECT_EQ(prefs().getInt(keyNamed(stock)), 2) << slot;
         EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 0) << slot;
         EXPECT_FALSE(game->see(slot + "/Tick")) << slot;
 
@@ -115,7 +115,7 @@ TEST_F(BoosterPanelTest, AChoiceDroppedBeforeItsLevelStartsGoesBackIntoStock) {
         game->tap(slot + "/Select");
         EXPECT_EQ(game->textOf(slot + "/Count"), "1") << slot;
         game->tap(slot + "/Select");
-        EXPECT_EQ(prefs().getInt(stock), 2) << slot;
+        EXPECT_EQ(prefs().getInt(keyNamed(stock)), 2) << slot;
         EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 0) << slot;
     }
 }
@@ -140,7 +140,7 @@ TEST_F(BoosterPanelTest, ABoosterThatALevelHadIsNotGivenBack) {
     game->run(1);
     game->away(1);
     for (const std::string stock : {"AutoServe", "FastCookCount", "DoubleCreditCount"})
-        EXPECT_EQ(prefs().getInt(stock), 1) << stock;
+        EXPECT_EQ(prefs().getInt(keyNamed(stock)), 1) << stock;
     EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 3);
 }
 
@@ -163,7 +163,7 @@ TEST_F(BoosterPanelTest, TheDaysChallengeCountsABoosterOnceALevelHasIt) {
     game->tap("Challenge3/Accept");
     game->tap("AchievementsPopup/Close");
     game->run(0.6f);
-    const int needed = prefs().getInt("CAN_Boosters");
+    const int needed = prefs().getInt(SharedPreferences::CAN_Boosters);
     prefs().setInt(Keys::C_UseBooster, needed - 1);
 
     game->tap("Level9/Button");
@@ -175,7 +175,7 @@ TEST_F(BoosterPanelTest, TheDaysChallengeCountsABoosterOnceALevelHasIt) {
     prefs().setInt(Keys::C_UseBooster, 3);
     game->openScene("LevelsLayer");
     game->run(1);
-    EXPECT_EQ(prefs().getInt("FastCookCount"), 2);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::FastCook)), 2);
     EXPECT_EQ(prefs().getInt(Keys::C_UseBooster), 3);
 
     prefs().setInt(Keys::C_UseBooster, needed - 1);
@@ -222,7 +222,8 @@ TEST_F(BoosterPanelTest, ThePopupShowsWhatTheLevelWillHaveAndEveryTapCounts) {
         const bool isChosen = taps % 2 == 1;
         startFromThePopup();
         EXPECT_EQ(MainGameController::Instance->AutoServe, isChosen) << name;
-        EXPECT_EQ(prefs().getInt("AutoServe"), isChosen ? 1 : 2) << name;
+        EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::AutoServe)), isChosen ? 1 : 2)
+            << name;
     }
 }
 
@@ -260,7 +261,7 @@ TEST_F(BoosterPanelTest, AnEmptySlotLeadsToTheShopAndALockedOneExplainsItself) {
 
     game->tap("DoubleCredit/Select");
     EXPECT_TRUE(game->runUntil([&] { return game->canTap("Store/Close"); }, 2));
-    EXPECT_EQ(prefs().getInt("DoubleCreditCount"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::DoubleCredit)), 0);
     EXPECT_FALSE(prefs().isSet(Keys::isDoubleProfitSelected));
 }
 

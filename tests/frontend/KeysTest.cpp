@@ -23,10 +23,10 @@ TEST_F(KeysTest, BuyingTheMissingKeysChargesOnceAndOpensTheNextRestaurant) {
     press("KeysPopup/Buy");
     Scene::findComponent<MedalsInfoPop>()->BtnBuyClick();
     EXPECT_EQ(game->flushed("diamondsCount"), PreferenceValue{30});
-    EXPECT_EQ(prefs().getInt("diamondsCount"), 30);
-    EXPECT_EQ(prefs().getInt("r6l10"), 3);
-    EXPECT_EQ(prefs().getInt("AC_twoStar"), 2);
-    EXPECT_EQ(prefs().getInt("AC_restUnlock"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::diamondsCount), 30);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(6, 10)), 3);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_twoStar), 2);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_restUnlock), 1);
     EXPECT_EQ(game->textOf("KeysPopup/Stage/Name"), "Cakeflix");
 
     press("KeysPopup/Main");
@@ -41,8 +41,8 @@ TEST_F(KeysTest, TooFewGemsBuyNothing) {
     openWithTwoKeysMissing(19);
     press("KeysPopup/Buy");
     EXPECT_FALSE(game->canTap("KeysPopup/Buy"));
-    EXPECT_EQ(prefs().getInt("diamondsCount"), 19);
-    EXPECT_EQ(prefs().getInt("Keys"), 13);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::diamondsCount), 19);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::Keys), 13);
 }
 
 TEST_F(KeysTest, FindLeadsToTheFirstMissingKeyWhoseLevelCountsAsAReplay) {
@@ -71,7 +71,7 @@ TEST_F(KeysTest, BuyingTheVeryLastKeyEndsTheGameWhichIsCelebratedUntilAnswered) 
             {.settings = {.feedbackUrl = "https://feedback.example/"}});
     press("TopBar/Keys");
     press("KeysPopup/Buy");
-    EXPECT_TRUE(prefs().isSet("HasGameEnded"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::HasGameEnded));
 
     revisit();
     revisit();

@@ -63,7 +63,7 @@ TEST_F(KitchenUpgradesTest, AnItemIsBoughtTwiceAndNeverChargedAgain) {
     EXPECT_EQ(recommended(), "MB");
     buy("MB");
     Scene::find("ItemInfo/BG/Upgrade")->get<Button>()->onClick();
-    EXPECT_EQ(prefs().getInt("KitchenUpgradeMB0"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 0)), 1);
     EXPECT_EQ(recommended(), "MP");
 
     buy("MB");
@@ -71,7 +71,7 @@ TEST_F(KitchenUpgradesTest, AnItemIsBoughtTwiceAndNeverChargedAgain) {
     game->run(0.5f);
     EXPECT_TRUE(game->showsText("fully upgraded"));
     Scene::find("ItemInfo/BG/Upgrade")->get<Button>()->onClick();
-    EXPECT_EQ(prefs().getInt("KitchenUpgradeMB0"), 2);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 0)), 2);
     EXPECT_EQ(prefs().getInt(Keys::coinsCount), 5000 - price(0) - price(1));
 }
 
@@ -80,13 +80,13 @@ TEST_F(KitchenUpgradesTest, AnOfferFollowsTheBalanceAndNeverOverdrawsIt) {
     game->tap("Tiles/MB");
     prefs().setInt(Keys::coinsCount, 30);
     game->tap("ItemInfo/Upgrade");
-    EXPECT_EQ(prefs().getInt("KitchenUpgradeMB0"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 0)), 0);
     EXPECT_EQ(prefs().getInt(Keys::coinsCount), 30);
     game->tap("NotEnough/Close");
 
     prefs().setInt(Keys::diamondsCount, UpgradePayment::of(price(0), 30).GemsToMinus);
     game->tap("ItemInfo/Upgrade");
-    EXPECT_EQ(prefs().getInt("KitchenUpgradeMB0"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 0)), 1);
     EXPECT_EQ(prefs().getInt(Keys::coinsCount), 9);
     EXPECT_EQ(prefs().getInt(Keys::diamondsCount), 0);
 }
@@ -99,7 +99,7 @@ TEST_F(KitchenUpgradesTest, ALockedTileSellsNothingAndLosesItsCoverWithOneAnimat
     game->tap("ItemInfo/Close");
 
     writeProgress({.level = 12});
-    prefs().setInt("animMD40", 0);
+    prefs().setInt(SharedPreferences::upgradeShown.at(ItemCode::MD4, 0), 0);
     reopen();
     EXPECT_TRUE(Scene::find("Tiles/MD4/Cover")->isActive());
     game->run(1);
@@ -139,7 +139,7 @@ TEST_F(UpgradesInAKitchenTest, ThePopupOfTheNextLevelSellsAndComesBack) {
         EXPECT_FALSE(game->canTap("LevelPopup/Start"));
         game->tap("ItemInfo/Upgrade");
         game->tap("KitchenUpgrades/Header/Close");
-        EXPECT_EQ(prefs().getInt("KitchenUpgradeMB1"), bought);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 1)), bought);
     }
     game->tap("LevelPopup/Start");
     EXPECT_TRUE(game->runUntil([] { return level().currentResLevel == 4; }));
@@ -157,12 +157,12 @@ TEST_F(UpgradesInAKitchenTest, TheShopOpensInFrontOfThemForAPlayerWhoIsShort) {
 TEST_F(KitchenUpgradesTest, OnlyTheLastPurchaseCompletesTheKitchen) {
     openAt({.level = 13}, 5000);
     setEveryUpgrade(0, 2);
-    prefs().setInt("KitchenUpgradeMB0", 0);
+    prefs().setInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 0), 0);
     buy("MB");
     EXPECT_EQ(prefs().getInt(Keys::AC_kitchenUp), 0);
     buy("MB");
     EXPECT_EQ(prefs().getInt(Keys::AC_kitchenUp), 1);
-    EXPECT_EQ(prefs().getInt("C_KFullyUpgrade6"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_KFullyUpgrade.at(6)), 1);
     EXPECT_EQ(recommended(), "");
 }
 

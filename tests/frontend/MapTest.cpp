@@ -193,9 +193,9 @@ TEST_F(MapTest, AWelcomeGiftComesAgainUntilItIsClaimedAndThenAsksForAReview) {
             {.settings = {.storePageUrl = "https://store.example/game"}});
     game->relaunch();
     revisit();
-    const int gems = prefs().getInt("diamondsCount");
+    const int gems = prefs().getInt(SharedPreferences::diamondsCount);
     press("WelcomeGift/Claim");
-    EXPECT_EQ(prefs().getInt("diamondsCount"), gems + 25);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::diamondsCount), gems + 25);
     EXPECT_TRUE(game->canTap("Level3/Button"));
     settle();
     EXPECT_EQ(game->opener.urls, std::vector<std::string>{"https://store.example/game"});
@@ -240,7 +240,7 @@ TEST_F(MapTest, TheDevelopersButtonsShowOnlyWhileTesting) {
     EXPECT_EQ(game->textOf("TopBar/Coins/Label"), "1000");
     MedilManger::instace->tesst = 7;
     MedilManger::instace->test();
-    EXPECT_EQ(prefs().getInt("HighestUnlockedLevel"), 7);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::HighestLevelUnlocked), 7);
 }
 
 using LevelListTest = MapTest;
@@ -290,7 +290,7 @@ TEST_F(LevelListTest, ThePopupHangsTheKeyOnItsStarUntilItIsWon) {
     EXPECT_TRUE(game->see("Star2/Key"));
 
     press("LevelPopup/Close");
-    prefs().setInt("r6l10", 4);
+    prefs().setInt(SharedPreferences::levelState(6, 10), 4);
     press("Level11/Button");
     EXPECT_TRUE(game->see("LevelPopup/Star3/Lit"));
     EXPECT_FALSE(game->see("Star2/Key"));

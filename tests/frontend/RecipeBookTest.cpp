@@ -17,7 +17,7 @@ protected:
     void launchWith(int keys) {
         PreferenceEntries saved{{"Keys", keys}, {"PolicyPopupApear", "false"}};
         for (int level = 0; level < keys; ++level)
-            saved.emplace_back(Keys::keyCollected(level), "true");
+            saved.emplace_back(Keys::keyCollected(level).name(), "true");
         launch({.saved = saved});
     }
     void openList() {

@@ -1,4 +1,5 @@
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "frontend/swipe/SwipeManager.h"
 #include "frontend/title/GameStartController.h"
 #include "level/MainGameController.h"
@@ -15,10 +16,10 @@ protected:
     }
     void expectTheFirstLevelIn(std::string_view scene) {
         ASSERT_TRUE(game->runUntilScene(scene, 90));
-        EXPECT_EQ(prefs().getInt("r6l0", -1), 0);
-        EXPECT_EQ(prefs().getInt("r6l1"), -1);
-        EXPECT_EQ(prefs().getInt("r2l24"), -1);
-        EXPECT_TRUE(prefs().isSet("isTimerStopped"));
+        EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(6, 0), -1), 0);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(6, 1)), -1);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(2, 24)), -1);
+        EXPECT_TRUE(prefs().isSet(SharedPreferences::isTimerStopped));
         EXPECT_EQ(MainGameController::Limit, GameData::limit);
         for (const std::string& order : GameData::customersOrder) {
             EXPECT_EQ(order.find_first_of("234"), std::string::npos)
@@ -43,7 +44,7 @@ TEST_F(TitleTest, ANewPlayerAcceptsThePrivacyNoticeAndGoesStraightIntoTheFirstLe
 TEST_F(TitleTest, AReturningPlayerGetsTheMapAndIsCountedOnceLevelThreeIsWon) {
     launchWithPrivacyAccepted({{"DirectedGamePlay", "true"}, {"r6l2", 1}});
     game->relaunch();
-    EXPECT_EQ(prefs().getInt("qq"), 2);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::qq), 2);
     EXPECT_FALSE(game->see("Story"));
     game->tap("Play");
     EXPECT_TRUE(game->runUntilScene("LevelsLayer"));
@@ -53,7 +54,7 @@ TEST_F(TitleTest, TheStoryTellsItselfAndEndsInTheFirstLevel) {
     openStory();
     EXPECT_TRUE(game->runUntil([&] { return game->showsText("warm conchas."); }, 60));
     expectTheFirstLevelIn("6-Drumstick-Restaurant");
-    EXPECT_TRUE(prefs().isSet("isStoryFinished"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::isStoryFinished));
 }
 
 TEST_F(TitleTest, AHurriedLineWaitsForThePlayerWhoCanSkipAfterAWhile) {
@@ -109,18 +110,18 @@ TEST_F(TitleTest, TheDevelopersUnlockOpensOneRestaurantAtATimeAndTheResetForgets
     for (const int track : {0, 2, 4}) GameStartController::instance->TestSound(track);
     EXPECT_EQ(game->audio.played.size(), voices + 1);
     GameStartController::instance->UnlockRestaurantsNow();
-    EXPECT_EQ(prefs().getInt("Keys"), 14);
-    EXPECT_EQ(prefs().getInt("r1l0"), -1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::Keys), 14);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(1, 0)), -1);
     GameStartController::instance->UnlockRestaurantsNow();
-    EXPECT_EQ(prefs().getInt("r6l14"), 3);
-    EXPECT_EQ(prefs().getInt("r1l29", -1), 0);
-    EXPECT_EQ(prefs().getInt("latestUnlockedRestaurant"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(6, 14)), 3);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(1, 29), -1), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::latestUnlockedRestaurant), 1);
     for (int i = 0; i < 10; ++i) GameStartController::instance->UnlockRestaurantsNow();
-    EXPECT_EQ(prefs().getInt("HighestUnlockedLevel"), 229);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::HighestLevelUnlocked), 229);
 
     GameStartController::instance->ResetGameData();
     game->relaunch();
-    EXPECT_EQ(prefs().getInt("Keys"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::Keys), 0);
 }
 
 } // namespace

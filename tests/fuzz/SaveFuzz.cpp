@@ -29,6 +29,11 @@ namespace skillet {
 namespace {
 
 using Keys = SharedPreferences;
+
+/// The text of a key, as the save holds it.
+std::string_view textOf(SavedKeyRef key) {
+    return key.name();
+}
 using Kind = SavedBounds::Kind;
 
 /// A value as SQLite holds it.
@@ -188,24 +193,26 @@ std::string someValue(FuzzedDataProvider& input, const SavedBounds::Rule& rule, 
 /// The entries that hold progress, or follow from it. Others may be anything beside them.
 bool isProgress(std::string_view key) {
     static const std::set<std::string, std::less<>> keys = [] {
-        std::set<std::string, std::less<>> made{std::string(Keys::Keys),
-                                                std::string(Keys::HighestLevelUnlocked),
-                                                std::string(Keys::latestUnlockedRestaurant),
-                                                std::string(Keys::HasGameEnded),
-                                                std::string(Keys::AC_threeStar),
-                                                std::string(Keys::AC_twoStar),
-                                                std::string(Keys::AC_LevelsWon),
-                                                std::string(Keys::AC_restUnlock),
-                                                std::string(Keys::Lauched),
-                                                std::string(Keys::Lifes),
-                                                std::string(Keys::DirectedGamePlay),
-                                                std::string(Keys::isStoryFinished),
-                                                std::string(Keys::RestLevelsInitiallyLocked)};
+        std::set<std::string, std::less<>> made{
+            std::string(textOf(Keys::Keys)),
+            std::string(textOf(Keys::HighestLevelUnlocked)),
+            std::string(textOf(Keys::latestUnlockedRestaurant)),
+            std::string(textOf(Keys::HasGameEnded)),
+            std::string(textOf(Keys::AC_threeStar)),
+            std::string(textOf(Keys::AC_twoStar)),
+            std::string(textOf(Keys::AC_LevelsWon)),
+            std::string(textOf(Keys::AC_restUnlock)),
+            std::string(textOf(Keys::Lauched)),
+            std::string(textOf(Keys::Lifes)),
+            std::string(textOf(Keys::DirectedGamePlay)),
+            std::string(textOf(Keys::isStoryFinished)),
+            std::string(textOf(Keys::RestLevelsInitiallyLocked))};
         for (int global = 0; global < GameData::totalLevels; ++global)
-            made.insert(Keys::keyCollected(global));
+            made.emplace(textOf(Keys::keyCollected(global)));
         for (int position = 0; position < GameData::restaurantPositions; ++position) {
             for (int level = 0; level < GameData::LevelsInRestaurants.at(position); ++level)
-                made.insert(Keys::levelState(GameData::restaurantUnlockOrder.at(position), level));
+                made.emplace(
+                    textOf(Keys::levelState(GameData::restaurantUnlockOrder.at(position), level)));
         }
         return made;
     }();
@@ -231,7 +238,7 @@ std::map<std::string, std::string> someProgress(FuzzedDataProvider& input) {
     for (int at = 0; at <= position; ++at) {
         const int restaurant = GameData::restaurantUnlockOrder.at(at);
         for (int level = 0; level < GameData::LevelsInRestaurants.at(at); ++level) {
-            const std::string state = Keys::levelState(restaurant, level);
+            const std::string state(textOf(Keys::levelState(restaurant, level)));
             const int global = GameData::globalLevel(at, level);
             if (at < position || level < won) {
                 const int wins = input.ConsumeIntegralInRange(1, 5);
@@ -243,10 +250,10 @@ std::map<std::string, std::string> someProgress(FuzzedDataProvider& input) {
                 const bool mayKey = at < position || isLast || level + 1 < won ||
                                     keys + 1 < GameData::LevelsNumByRes.at(at);
                 if (at < position || (mayKey && input.ConsumeBool())) {
-                    set(Keys::keyCollected(global), "'true'");
+                    set(textOf(Keys::keyCollected(global)), "'true'");
                     ++keys;
                 } else if (input.ConsumeBool()) {
-                    set(Keys::keyCollected(global), "'false'");
+                    set(textOf(Keys::keyCollected(global)), "'false'");
                 }
             } else if (level == won) {
                 // Open; the first level of the game is open with nothing saved of it.
@@ -257,31 +264,32 @@ std::map<std::string, std::string> someProgress(FuzzedDataProvider& input) {
         }
     }
     if (!isLast && keys >= GameData::LevelsNumByRes.at(position)) std::abort();
-    set(Keys::Keys, std::to_string(keys));
+    set(textOf(Keys::Keys), std::to_string(keys));
     if (position > 0 || input.ConsumeBool())
-        set(Keys::latestUnlockedRestaurant,
+        set(textOf(Keys::latestUnlockedRestaurant),
             std::to_string(GameData::restaurantUnlockOrder.at(position)));
     if (highest > 0 || input.ConsumeBool())
-        set(Keys::HighestLevelUnlocked, std::to_string(highest));
-    set(Keys::AC_threeStar, std::to_string(input.ConsumeIntegralInRange(0, threeStars)));
-    set(Keys::AC_twoStar, std::to_string(input.ConsumeIntegralInRange(0, twoStars)));
-    set(Keys::AC_LevelsWon, std::to_string(input.ConsumeIntegralInRange(0, highest)));
-    set(Keys::AC_restUnlock, std::to_string(position + input.ConsumeIntegralInRange(0, 3)));
+        set(textOf(Keys::HighestLevelUnlocked), std::to_string(highest));
+    set(textOf(Keys::AC_threeStar), std::to_string(input.ConsumeIntegralInRange(0, threeStars)));
+    set(textOf(Keys::AC_twoStar), std::to_string(input.ConsumeIntegralInRange(0, twoStars)));
+    set(textOf(Keys::AC_LevelsWon), std::to_string(input.ConsumeIntegralInRange(0, highest)));
+    set(textOf(Keys::AC_restUnlock), std::to_string(position + input.ConsumeIntegralInRange(0, 3)));
     if (keys == GameData::totalLevels)
-        set(Keys::HasGameEnded, "'true'");
+        set(textOf(Keys::HasGameEnded), "'true'");
     else if (input.ConsumeBool())
-        set(Keys::HasGameEnded, "'false'");
+        set(textOf(Keys::HasGameEnded), "'false'");
     const bool hasPlayed = highest > 0 || keys > 0;
     if (hasPlayed || input.ConsumeBool()) {
-        set(Keys::Lauched, "1");
-        set(Keys::Lifes, std::to_string(input.ConsumeIntegralInRange(0, GameData::maxLives)));
+        set(textOf(Keys::Lauched), "1");
+        set(textOf(Keys::Lifes),
+            std::to_string(input.ConsumeIntegralInRange(0, GameData::maxLives)));
     } else if (input.ConsumeBool()) {
-        set(Keys::Lauched, "0");
+        set(textOf(Keys::Lauched), "0");
     }
     if (hasPlayed) {
-        set(Keys::DirectedGamePlay, "'true'");
-        set(Keys::isStoryFinished, "'true'");
-        set(Keys::RestLevelsInitiallyLocked, "1");
+        set(textOf(Keys::DirectedGamePlay), "'true'");
+        set(textOf(Keys::isStoryFinished), "'true'");
+        set(textOf(Keys::RestLevelsInitiallyLocked), "1");
     }
     return save;
 }
@@ -303,22 +311,23 @@ DateTime latestDate(std::string_view key, const std::map<std::string, Held>& bef
         const auto at = before.find(std::string(name));
         return at == before.end() ? std::nullopt : dateIn(at->second);
     };
-    if (key == Keys::DateOfExit || key == Keys::DateForClaimReward ||
-        key == Keys::CurrentPlayDayDate)
+    if (key == textOf(Keys::DateOfExit) || key == textOf(Keys::DateForClaimReward) ||
+        key == textOf(Keys::CurrentPlayDayDate))
         return now;
-    if (key == Keys::DateForNextReward || key == Keys::NextPlayDayDate) return now.plusDays(1);
-    if (key == Keys::C_CurrrentEndDate) {
-        const auto day = after.find(std::string(Keys::C_DayCount));
+    if (key == textOf(Keys::DateForNextReward) || key == textOf(Keys::NextPlayDayDate))
+        return now.plusDays(1);
+    if (key == textOf(Keys::C_CurrrentEndDate)) {
+        const auto day = after.find(std::string(textOf(Keys::C_DayCount)));
         const std::int64_t number = day == after.end() ? 0 : day->second.whole;
         const int hours = number >= 1 && number <= std::ssize(challengeHours)
                               ? challengeHours.at(number - 1)
                               : *std::ranges::max_element(challengeHours);
         return now.plusSeconds(std::int64_t{hours} * DateTime::secondsPerHour);
     }
-    if (key == Keys::TimeTillLifeActive) {
+    if (key == textOf(Keys::TimeTillLifeActive)) {
         // A clock put back gains nothing: what is left is counted from the last exit.
         const DateTime end = found(key).value_or(DateTime{});
-        const DateTime seen = std::max(now, found(Keys::DateOfExit).value_or(DateTime{}));
+        const DateTime seen = std::max(now, found(textOf(Keys::DateOfExit)).value_or(DateTime{}));
         return now.plusSeconds(std::clamp<std::int64_t>(end.secondsSince(seen), 0, week));
     }
     std::fprintf(stderr, "%.*s is a date that this test has no limit for\n",
@@ -409,15 +418,15 @@ void checkTies(const std::map<std::string, Held>& after) {
     };
     int keys = 0;
     for (int global = 0; global < GameData::totalLevels; ++global)
-        keys += isTrue(Keys::keyCollected(global)) ? 1 : 0;
-    if (whole(Keys::Keys, 0) != keys)
-        broken(Keys::Keys, "not the " + std::to_string(keys) + " keys collected");
+        keys += isTrue(textOf(Keys::keyCollected(global))) ? 1 : 0;
+    if (whole(textOf(Keys::Keys), 0) != keys)
+        broken(textOf(Keys::Keys), "not the " + std::to_string(keys) + " keys collected");
     int latest = 0;
     for (int position = 0; position + 1 < GameData::restaurantPositions; ++position)
         latest += keys >= GameData::LevelsNumByRes.at(position) ? 1 : 0;
-    if (whole(Keys::latestUnlockedRestaurant, GameData::FirstRestaurantIndex) !=
+    if (whole(textOf(Keys::latestUnlockedRestaurant), GameData::FirstRestaurantIndex) !=
         GameData::restaurantUnlockOrder.at(latest))
-        broken(Keys::latestUnlockedRestaurant, "not the restaurant that the keys open");
+        broken(textOf(Keys::latestUnlockedRestaurant), "not the restaurant that the keys open");
     int highest = 0;
     int threeStars = 0;
     int twoStars = 0;
@@ -425,7 +434,7 @@ void checkTies(const std::map<std::string, Held>& after) {
         const int restaurant = GameData::restaurantUnlockOrder.at(position);
         bool isOpen = true;
         for (int level = 0; level < GameData::LevelsInRestaurants.at(position); ++level) {
-            const std::string state = Keys::levelState(restaurant, level);
+            const std::string state(textOf(Keys::levelState(restaurant, level)));
             const sqlite3_int64 wins = whole(state, -1);
             if (isOpen && wins < 0 && !(position == 0 && level == 0 && !after.contains(state)))
                 broken(state, "locked after a win, or first in an open restaurant");
@@ -435,25 +444,29 @@ void checkTies(const std::map<std::string, Held>& after) {
             twoStars += wins >= 2 ? 1 : 0;
         }
     }
-    if (whole(Keys::HighestLevelUnlocked, 0) != highest)
-        broken(Keys::HighestLevelUnlocked,
+    if (whole(textOf(Keys::HighestLevelUnlocked), 0) != highest)
+        broken(textOf(Keys::HighestLevelUnlocked),
                "not " + std::to_string(highest) + ", one past the last level won");
-    if (whole(Keys::AC_threeStar, 0) > threeStars)
-        broken(Keys::AC_threeStar, "more than the levels");
-    if (whole(Keys::AC_twoStar, 0) > twoStars) broken(Keys::AC_twoStar, "more than the levels");
-    if (whole(Keys::AC_LevelsWon, 0) > highest) broken(Keys::AC_LevelsWon, "more than the levels");
-    if (whole(Keys::AC_restUnlock, 0) < latest)
-        broken(Keys::AC_restUnlock, "fewer than the restaurants opened");
-    if (isTrue(Keys::HasGameEnded) != (keys == GameData::totalLevels) &&
-        (after.contains(std::string(Keys::HasGameEnded)) || keys == GameData::totalLevels))
-        broken(Keys::HasGameEnded, "the game ends with its last key");
-    if (after.contains(std::string(Keys::Lifes)) && whole(Keys::Lauched, 0) != 1)
-        broken(Keys::Lauched, "lives are kept but were never given");
+    if (whole(textOf(Keys::AC_threeStar), 0) > threeStars)
+        broken(textOf(Keys::AC_threeStar), "more than the levels");
+    if (whole(textOf(Keys::AC_twoStar), 0) > twoStars)
+        broken(textOf(Keys::AC_twoStar), "more than the levels");
+    if (whole(textOf(Keys::AC_LevelsWon), 0) > highest)
+        broken(textOf(Keys::AC_LevelsWon), "more than the levels");
+    if (whole(textOf(Keys::AC_restUnlock), 0) < latest)
+        broken(textOf(Keys::AC_restUnlock), "fewer than the restaurants opened");
+    if (isTrue(textOf(Keys::HasGameEnded)) != (keys == GameData::totalLevels) &&
+        (after.contains(std::string(textOf(Keys::HasGameEnded))) || keys == GameData::totalLevels))
+        broken(textOf(Keys::HasGameEnded), "the game ends with its last key");
+    if (after.contains(std::string(textOf(Keys::Lifes))) && whole(textOf(Keys::Lauched), 0) != 1)
+        broken(textOf(Keys::Lauched), "lives are kept but were never given");
     if (highest > 0 || keys > 0) {
-        for (const Keys::Key once : {Keys::DirectedGamePlay, Keys::isStoryFinished})
+        for (const std::string_view once :
+             {textOf(Keys::DirectedGamePlay), textOf(Keys::isStoryFinished)})
             if (!isTrue(once)) broken(once, "progress before the first level is over");
-        if (whole(Keys::RestLevelsInitiallyLocked, 0) != 1)
-            broken(Keys::RestLevelsInitiallyLocked, "progress before the levels were locked");
+        if (whole(textOf(Keys::RestLevelsInitiallyLocked), 0) != 1)
+            broken(textOf(Keys::RestLevelsInitiallyLocked),
+                   "progress before the levels were locked");
     }
 }
 

@@ -1,4 +1,5 @@
 /// A week and a day of coming back, by taps alone, with the books kept beside the game's.
+#include "core/SharedPreferences.h"
 #include "harness/Progress.h"
 #include "support/RewardTest.h"
 
@@ -41,7 +42,7 @@ protected:
         game->tap("Challenge1/Accept");
         game->tap("AchievementsPopup/Close");
         game->tap("RightButtons/Shop");
-        for (int video = 0; video < prefs().getInt("CAN_WatchAds"); ++video) {
+        for (int video = 0; video < prefs().getInt(SharedPreferences::CAN_WatchAds); ++video) {
             watchVideo("Store/FreeGems/Watch");
             game->tap("DoubleReward/Close");
             expectedGems += 5;

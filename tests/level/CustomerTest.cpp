@@ -134,8 +134,8 @@ TEST_F(CustomerTest, ComboPaysOnceForEachSeriesOfThreeOrMore) {
         EXPECT_EQ(MainGameController::totalMoneyMade, bonus) << serves << " serves";
         EXPECT_FALSE(game->see("ComboMeter/Meter"));
     }
-    EXPECT_EQ(prefs().getInt("AC_ErndTip"), 50);
-    EXPECT_EQ(prefs().getInt("AC_tipCollect"), 5);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_ErndTip), 50);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_tipCollect), 5);
 }
 
 TEST_F(CustomerTest, EveryOrderOfEveryKitchenCostsItsBaseAndItsDressings) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "harness/Progress.h"
 #include "level/MainGameController.h"
 #include "level/TargetHandler.h"
@@ -20,7 +21,7 @@ protected:
     /// The first customers order these. The level has no condition and a coins target out of reach.
     void open(const GameData::Texts& orders, LevelChoice choice = {6, 5, 0}) {
         enterLevel(launch(), choice);
-        prefs().setFlag("RateUs");
+        prefs().setFlag(SharedPreferences::RateUs);
         std::ranges::copy(orders, GameData::customersOrder.begin());
         GameData::MainTarget = "coins";
         TargetHandler::coins = 9999;

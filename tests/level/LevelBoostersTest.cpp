@@ -1,4 +1,5 @@
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "support/LevelTest.h"
 
 namespace skillet {
@@ -32,7 +33,7 @@ TEST_F(LevelBoostersTest, CandiesRainAndHoldPatienceForTenSeconds) {
     EXPECT_TRUE(Scene::findWithTag("Candy"));
     EXPECT_EQ(game->textOf("Candies/Count"), "1");
     EXPECT_TRUE(game->see("Boosters/Freeze/Ring"));
-    EXPECT_EQ(prefs().getInt("AC_candyBWin"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_candyBWin), 1);
 
     game->run(1.5f);
     EXPECT_LT(customer->currentCustomerPatience, patience);
@@ -49,8 +50,8 @@ TEST_F(LevelBoostersTest, TheCupcakeComesBackAfterAnEmptyRoomAndRefillsPatience)
     game->tap("Boosters/Cupcake");
     game->run(0.5f);
     EXPECT_GT(customer->patienceShare(), 0.99f);
-    EXPECT_EQ(prefs().getInt("CupCakeCount"), 0);
-    EXPECT_EQ(prefs().getInt("AC_cupCakeWin"), 2);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::Cupcake)), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_cupCakeWin), 2);
 }
 
 TEST_F(LevelBoostersTest, AutoServeChosenInThePauseServesOnResumingAndShowsItsIcon) {
@@ -60,10 +61,10 @@ TEST_F(LevelBoostersTest, AutoServeChosenInThePauseServesOnResumingAndShowsItsIc
     game->run(10);
     game->tap("TopBar/Pause");
     game->tap("PausePopup/AutoServe/Select");
-    EXPECT_EQ(prefs().getInt("SoldDishes"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::SoldDishes), 0);
     game->tap("PausePopup/Resume");
     game->run(1);
-    EXPECT_EQ(prefs().getInt("SoldDishes"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::SoldDishes), 1);
 
     play(coinsInTime, {{"isAutoServeSelected", "true"}});
     game->run(1);
@@ -83,8 +84,8 @@ TEST_F(LevelBoostersTest, EachTimeFreezeStopsTheClockForItsFullTimeAndAddsAsMuch
     EXPECT_FALSE(game->see("Clock/Ring"));
 
     game->tap("FreezeTime");
-    EXPECT_EQ(prefs().getInt("diamondsCount"), 1);
-    EXPECT_FALSE(prefs().isSet("isTimerStopped"));
+    EXPECT_EQ(prefs().getInt(SharedPreferences::diamondsCount), 1);
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::isTimerStopped));
 }
 
 TEST_F(LevelBoostersTest, TheLevelWaitsWhileThePlayerLooksForGemsToFreezeIt) {
@@ -115,12 +116,13 @@ TEST_F(LevelBoostersTest, AFreezeAndARefillEndWithTheirLevel) {
     game->tap("Boosters/Cupcake");
     MainGameController::gameIsFinished = true;
     game->step();
-    EXPECT_FALSE(prefs().isSet("isTimerStopped"));
-    EXPECT_FALSE(prefs().isSet("isPatienceFilled"));
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::isTimerStopped));
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::isPatienceFilled));
 
     play({6, 0}, {{"isTimerStopped", "true"}});
     finish();
-    EXPECT_TRUE(prefs().isSet("isTimerStopped")) << "no booster stopped this clock";
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::isTimerStopped))
+        << "no booster stopped this clock";
 }
 
 } // namespace

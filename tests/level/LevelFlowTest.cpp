@@ -1,4 +1,5 @@
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "frontend/lives/InitScript.h"
 #include "frontend/lives/LooseLife.h"
 #include "level/PauseManager.h"
@@ -17,7 +18,7 @@ TEST_F(LevelFlowTest, CapacitiesAndTimesFollowUpgradesBoughtAfterGeneration) {
     EXPECT_EQ(MainGameController::mainIngredientsInfo[2].MaxCount, 2);
     const float slow = GameData::MainPreprTime;
 
-    prefs().setInt("KitchenUpgradeMB0", 2);
+    prefs().setInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 0), 2);
     game->openScene(std::string(Scene::name()));
     EXPECT_EQ(MainGameController::mainIngredientsInfo[2].MaxCount, 4);
     EXPECT_EQ(MainGameController::mainIngredientsInfo[0].MaxCount, 0);
@@ -26,11 +27,11 @@ TEST_F(LevelFlowTest, CapacitiesAndTimesFollowUpgradesBoughtAfterGeneration) {
 
 TEST_F(LevelFlowTest, OnlyANewPlayerHasTheExtraCustomersStockReset) {
     play({6, 0}, {{"CustomerCount", 7}, {"isResTutorialCompleted6", "false"}});
-    EXPECT_EQ(prefs().getInt("CustomerCount"), 7);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::ExtraCustomers)), 7);
     EXPECT_TRUE(game->canTap("TopBar/Pause"));
 
     play({6, 0}, {{"CustomerCount", 7}, {"DirectedGamePlay", "false"}, {"FirstLevelCounter", 2}});
-    EXPECT_EQ(prefs().getInt("CustomerCount"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::ExtraCustomers)), 1);
     EXPECT_FALSE(game->see("TopBar/Pause"));
 }
 
@@ -38,7 +39,7 @@ TEST_F(LevelFlowTest, TheSecondTrackClosesEachCycleOfNineStarts) {
     play(coinsFromCustomers, {{"soundCounter0", 8}});
     game->run(1);
     EXPECT_EQ(game->audio.timesPlayed("bakers_table_2"), 1);
-    EXPECT_EQ(prefs().getInt("soundCounter0", -1), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::soundCounter.at(0), -1), 0);
 }
 
 TEST_F(LevelFlowTest, CustomersFillFourSeatsAndNoMoreAndAnIdlePlayerLoses) {
@@ -91,8 +92,8 @@ TEST_F(LevelFlowTest, CustomersStillSeatedWhenTheClockRunsOutLeaveWithoutLikesOr
     const std::vector<Ref<CustomerController>> seated = CustomerController::present();
     ASSERT_GE(seated.size(), 2U);
     meetTarget();
-    const int likes = prefs().getInt("LikesFromCustomers");
-    const int toCome = prefs().getInt("NoOfRemainingCustomers");
+    const int likes = prefs().getInt(SharedPreferences::LikesFromCustomers);
+    const int toCome = prefs().getInt(SharedPreferences::NoOfRemainingCustomers);
     ASSERT_TRUE(game->runUntil([] { return MainGameController::gameIsFinished; }, 200));
     EXPECT_EQ(game->textOf("Clock/Label"), "0");
 
@@ -100,15 +101,15 @@ TEST_F(LevelFlowTest, CustomersStillSeatedWhenTheClockRunsOutLeaveWithoutLikesOr
     EXPECT_TRUE(game->runUntil([] { return CustomerController::present().empty(); }, 10));
     for (const auto& customer : seated) EXPECT_FALSE(customer->isOnSeat);
     EXPECT_FALSE(level().saveMessage->isActive());
-    EXPECT_EQ(prefs().getInt("LikesFromCustomers"), likes);
-    EXPECT_EQ(prefs().getInt("NoOfRemainingCustomers"), toCome);
-    EXPECT_EQ(prefs().getInt("AC_LossCust"), 0);
-    EXPECT_EQ(prefs().getInt("C_LossCustomer"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::LikesFromCustomers), likes);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::NoOfRemainingCustomers), toCome);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_LossCust), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_LossCustomer), 0);
 }
 
 TEST_F(LevelFlowTest, ABrokenConditionOpensTheSaveMessageOnlyWhileTheLevelRuns) {
     play(noTrashing);
-    prefs().setInt("TrashedDishes", 1);
+    prefs().setInt(SharedPreferences::TrashedDishes, 1);
     game->step(2);
     EXPECT_TRUE(level().saveMessage->isActive());
     EXPECT_EQ(Time::scale(), 0);
@@ -133,7 +134,7 @@ TEST_F(LevelFlowTest, PausingHoldsAndMutesTheLevelUntilThePanelHasClosed) {
     game->run(5);
     EXPECT_EQ(game->textOf("Clock/Label"), clock);
     EXPECT_EQ(MasterVolume::get(), 0);
-    EXPECT_EQ(prefs().getInt("C_PauseCount"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_PauseCount), 1);
 
     game->tap("PausePopup/Resume");
     game->run(2);
@@ -165,7 +166,7 @@ TEST_F(LevelFlowTest, ResumingAtTheBurnProofLevelNeedsNoTutorial) {
     game->tap("TopBar/Pause");
     game->tap("PausePopup/Resume");
     game->run(1);
-    EXPECT_TRUE(prefs().isSet("isPauseTutCompleted"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::isPauseTutCompleted));
 }
 
 TEST_F(LevelFlowTest, ALevelThatWasLeftOpensNothingBehindTheLoadingScreen) {

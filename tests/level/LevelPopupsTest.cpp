@@ -113,7 +113,7 @@ TEST_F(LevelPopupsTest, WinPaysTheAcceptedChallengeThatItCompleted) {
     game->tap("ClaimPopup/Claim");
     game->run(1);
     EXPECT_EQ(prefs().getInt(Keys::diamondsCount), gems + 5);
-    EXPECT_TRUE(prefs().isSet("ChalRewardCollected2"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::ChalRewardCollected.at(2)));
 }
 
 TEST_F(LevelPopupsTest, WinOpensTheLeaderboardsAndTheUpgradesAndStartsTheNextLevel) {

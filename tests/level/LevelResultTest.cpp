@@ -1,4 +1,5 @@
 #include "core/GameTimeManager.h"
+#include "core/SharedPreferences.h"
 #include "frontend/lives/InitScript.h"
 #include "level/delivery/Combo.h"
 #include "platform/GameServices.h"
@@ -19,22 +20,22 @@ TEST_F(LevelResultTest, EachOfThreeWinsPaysMoreGemsAndTheKeyComesOnce) {
         int twoStars;
         int threeStars;
     };
-    const int gems = prefs().getInt("diamondsCount");
+    const int gems = prefs().getInt(SharedPreferences::diamondsCount);
     for (const AfterWin expected :
          {AfterWin{1, 10, 0, 0}, {3, 11, 1, 0}, {6, 11, 1, 1}, {6, 11, 1, 1}}) {
-        const int coins = prefs().getInt("coinsCount");
+        const int coins = prefs().getInt(SharedPreferences::coinsCount);
         win();
-        EXPECT_EQ(prefs().getInt("coinsCount"), coins + TargetHandler::coins);
-        EXPECT_EQ(prefs().getInt("diamondsCount"), gems + expected.gems);
-        EXPECT_EQ(prefs().getInt("Keys"), expected.keys);
-        EXPECT_EQ(prefs().getInt("AC_twoStar"), expected.twoStars);
-        EXPECT_EQ(prefs().getInt("AC_threeStar"), expected.threeStars);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::coinsCount), coins + TargetHandler::coins);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::diamondsCount), gems + expected.gems);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::Keys), expected.keys);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::AC_twoStar), expected.twoStars);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::AC_threeStar), expected.threeStars);
         startLevel(*game, keyAtSecondWin);
     }
-    EXPECT_EQ(prefs().getInt("r6l11", -1), 0);
-    EXPECT_EQ(prefs().getInt("HighestUnlockedLevel"), 11);
-    EXPECT_EQ(prefs().getInt("C_LevelWinCount"), 1);
-    EXPECT_EQ(prefs().getInt("C_LevelPlayCount"), 4);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(6, 11), -1), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::HighestLevelUnlocked), 11);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_LevelWinCount), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_LevelPlayCount), 4);
 }
 
 TEST_F(LevelResultTest, AWinStopsTheBalanceAtTheMostThatItCanHold) {
@@ -43,7 +44,7 @@ TEST_F(LevelResultTest, AWinStopsTheBalanceAtTheMostThatItCanHold) {
     win();
     game->run(1);
     EXPECT_EQ(game->flushed("coinsCount"), PreferenceValue{most});
-    EXPECT_EQ(prefs().getInt("AC_ErndCoins"), most);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_ErndCoins), most);
 }
 
 TEST_F(LevelResultTest, ALossCostsOneLifeAndTheBoostersAndPaysNothing) {
@@ -53,10 +54,10 @@ TEST_F(LevelResultTest, ALossCostsOneLifeAndTheBoostersAndPaysNothing) {
     finish();
     game->run(3);
     EXPECT_EQ(InitScript::GetLife(), lives - 1);
-    EXPECT_EQ(prefs().getInt("coinsCount"), 40);
-    EXPECT_EQ(prefs().getInt("AC_ErndCoins"), 9);
-    EXPECT_EQ(prefs().getInt("r6l5"), -1);
-    EXPECT_FALSE(prefs().isSet("isDoubleProfitSelected"));
+    EXPECT_EQ(prefs().getInt(SharedPreferences::coinsCount), 40);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_ErndCoins), 9);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(6, 5)), -1);
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::isDoubleProfitSelected));
 }
 
 TEST_F(LevelResultTest, APendingComboBonusWinsTheLevelAndIsPaidOnce) {
@@ -67,7 +68,7 @@ TEST_F(LevelResultTest, APendingComboBonusWinsTheLevelAndIsPaidOnce) {
     finish();
     game->run(5);
     EXPECT_TRUE(level().gameWinPopup);
-    EXPECT_EQ(prefs().getInt("coinsCount"), TargetHandler::coins);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::coinsCount), TargetHandler::coins);
     EXPECT_EQ(MainGameController::totalMoneyMade, TargetHandler::coins);
 }
 
@@ -77,11 +78,11 @@ TEST_F(LevelResultTest, TheLastKeyOpensTheNextRestaurantOnceAndIsSaved) {
     EXPECT_EQ(game->flushed("latestUnlockedRestaurant"), PreferenceValue{1});
     EXPECT_EQ(game->flushed("r1l0"), PreferenceValue{0});
 
-    prefs().setInt("r1l0", 1);
+    prefs().setInt(SharedPreferences::levelState(1, 0), 1);
     game->openScene(std::string(Scene::name()));
     win();
-    EXPECT_EQ(prefs().getInt("r1l0"), 1);
-    EXPECT_EQ(prefs().getInt("AC_restUnlock"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(1, 0)), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::AC_restUnlock), 1);
 }
 
 // However the count came to pass the total, the rest of the game must not stay shut for good.
@@ -94,8 +95,8 @@ TEST_F(LevelResultTest, AKeyCountPastTheTotalStillOpensTheNextRestaurant) {
 TEST_F(LevelResultTest, AMissingKeyKeepsTheNextRestaurantShut) {
     play({6, 14}, {{"Keys", 13}, {"TutLevelScreen15", "false"}});
     win();
-    EXPECT_EQ(prefs().getInt("r1l0"), -1);
-    EXPECT_TRUE(prefs().isSet("canShowMedalTutorial"));
+    EXPECT_EQ(prefs().getInt(SharedPreferences::levelState(1, 0)), -1);
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::canShowMedalTutorial));
 }
 
 TEST_F(LevelResultTest, TheLastLevelsHaveNoLeaderboardAndTheLastKeyEndsTheGame) {
@@ -107,7 +108,7 @@ TEST_F(LevelResultTest, TheLastLevelsHaveNoLeaderboardAndTheLastKeyEndsTheGame) 
         win();
         EXPECT_EQ(platform().gameServices.bestScores().size(), boards);
     }
-    EXPECT_TRUE(prefs().isSet("HasGameEnded"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::HasGameEnded));
 }
 
 TEST_F(LevelResultTest, EveryFifthFinishedLevelAsksForARating) {
@@ -127,7 +128,7 @@ TEST_F(LevelResultTest, TheCountOfFinishedLevelsStopsAtTheLargestNumber) {
         if (saved) entries.emplace_back("GameOverCounter", *saved);
         play(coinsInTime, entries);
         win();
-        EXPECT_EQ(prefs().getInt("GameOverCounter"), counted);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::GameOverCounter), counted);
     }
 }
 

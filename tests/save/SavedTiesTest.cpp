@@ -93,7 +93,7 @@ TEST_F(SavedTiesTest, EntriesThatFollowFromOthersAreBroughtToWhatPlayLeaves) {
         startLevel(*game, tied.reached);
         win();
         for (const auto& [key, value] : *tied.afterWin) {
-            const PreferenceValue* held = prefs().find(key);
+            const PreferenceValue* held = prefs().findRow(key);
             ASSERT_TRUE(held) << key;
             EXPECT_EQ(*held, value) << key;
         }

@@ -1,6 +1,7 @@
 /// Saves that players already have name their entries with these texts. A key renamed in the code
 /// would read back empty and quietly start them over, so the save here spells every key out.
 #include "autoplayer/Autoplayer.h"
+#include "core/SharedPreferences.h"
 #include "desktop/Database.h"
 #include "desktop/FileLog.h"
 #include "desktop/Files.h"
@@ -318,7 +319,7 @@ PlayedFolder playedTwice() {
     }
     {
         Simulation second({.data = folder.path()});
-        prefs().setInt("coinsCount", 5000);
+        prefs().setInt(SharedPreferences::coinsCount, 5000);
         second.quit();
     }
     return {readFile(folder / "preferences.db").value(),
@@ -425,7 +426,7 @@ TEST_F(SaveFilesTest, WhateverStandsWhereSqliteKeepsItsFilesTheGameStartsAtOnceW
                 EXPECT_TRUE(isKept(hotJournalOfGarbage())) << what;
             }
             // And what is played from there on is kept.
-            prefs().setInt("coinsCount", 6000);
+            prefs().setInt(SharedPreferences::coinsCount, 6000);
             game->quit();
             EXPECT_EQ(coinsOnTheMap(), "6000") << what;
         }

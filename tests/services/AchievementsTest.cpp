@@ -1,3 +1,4 @@
+#include "core/SharedPreferences.h"
 #include "services/achievements/AchievementPopup.h"
 #include "support/RewardTest.h"
 
@@ -21,7 +22,7 @@ TEST_F(AchievementsTest, AReachedTierIsAnnouncedListedFirstAndPaidOnce) {
 
     EXPECT_EQ(gems(), before + 5);
     EXPECT_EQ(AchievementPopup::CollectableAchievements, 0);
-    EXPECT_EQ(prefs().getInt("C_CollectAchiev"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_CollectAchiev), 1);
     EXPECT_EQ(game->textOf("Achievement4/Progress/Label"), "1200/10000");
     EXPECT_FALSE(game->see("Banner/Title"));
 }
@@ -34,7 +35,7 @@ TEST_F(AchievementsTest, ACounterPastEveryTierPaysThemInTurnAndEndsWithATick) {
     game->run(1);
 
     EXPECT_EQ(gems(), before + 2 + 5 + 10);
-    EXPECT_EQ(prefs().getString("A_Collectable7"), "NO");
+    EXPECT_EQ(prefs().getString(SharedPreferences::A_Collectable.at(7)), "NO");
     EXPECT_EQ(game->textOf("Achievement7/Description"), "Lose 200 Customers");
     EXPECT_TRUE(game->see("Achievement7/Tick"));
     EXPECT_FALSE(game->see("Achievement7/Collect"));
@@ -45,9 +46,9 @@ TEST_F(AchievementsTest, TheNextTierIsNoticedInAnotherSceneAndAgainAfterARelaunc
     show("AchievementsPopup");
     game->tap("Achievement7/Collect");
     revisitMap();
-    prefs().setInt("AC_LossCust", 70);
+    prefs().setInt(SharedPreferences::AC_LossCust, 70);
     game->step(3);
-    EXPECT_EQ(prefs().getString("A_Collectable7"), "true2");
+    EXPECT_EQ(prefs().getString(SharedPreferences::A_Collectable.at(7)), "true2");
 
     game->relaunch();
     game->step(3);

@@ -1,4 +1,5 @@
 #include "services/ads/AdsHandler.h"
+#include "core/SharedPreferences.h"
 #include "support/GameTest.h"
 
 namespace skillet {
@@ -15,13 +16,13 @@ protected:
         EXPECT_TRUE(game->see("Waiting/Spinner"));
         ASSERT_TRUE(game->runUntil([&] { return !game->see("Waiting/Spinner"); }));
     }
-    static int gems() { return prefs().getInt("diamondsCount"); }
+    static int gems() { return prefs().getInt(SharedPreferences::diamondsCount); }
 
     int callbacks = 0;
 };
 
 TEST_F(AdsHandlerTest, PaysTheStatedRewardAndThenTwiceThatForASecondVideo) {
-    const int coinsBefore = prefs().getInt("coinsCount");
+    const int coinsBefore = prefs().getInt(SharedPreferences::coinsCount);
     const int gemsBefore = gems();
     AdsHandler::offer("win", true);
     AdsHandler::Instance->ShowRewardedAds([&] { EXPECT_EQ(gems(), gemsBefore); });
@@ -31,9 +32,9 @@ TEST_F(AdsHandlerTest, PaysTheStatedRewardAndThenTwiceThatForASecondVideo) {
     game->tap("DoubleReward/Watch");
     waitForTheEnd();
     EXPECT_EQ(gems(), gemsBefore + 15);
-    EXPECT_EQ(prefs().getInt("coinsCount"), coinsBefore + 150);
-    EXPECT_EQ(prefs().getInt("C_WatchAd"), 2);
-    EXPECT_FALSE(prefs().isSet("CanDoubleReward"));
+    EXPECT_EQ(prefs().getInt(SharedPreferences::coinsCount), coinsBefore + 150);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_WatchAd), 2);
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::CanDoubleReward));
 }
 
 TEST_F(AdsHandlerTest, ACallerThatPaysItselfGetsOnlyItsCallbackEvenIfThatClearsTheFlag) {
@@ -47,7 +48,7 @@ TEST_F(AdsHandlerTest, ACallerThatPaysItselfGetsOnlyItsCallbackEvenIfThatClearsT
     waitForTheEnd();
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(gems(), before);
-    EXPECT_EQ(prefs().getInt("C_WatchAd"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_WatchAd), 0);
 }
 
 TEST_F(AdsHandlerTest, ASecondRequestReplacesTheCallbackAndPlaysOneVideo) {
@@ -57,13 +58,13 @@ TEST_F(AdsHandlerTest, ASecondRequestReplacesTheCallbackAndPlaysOneVideo) {
     waitForTheEnd();
     game->run(15);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(prefs().getInt("C_WatchAd"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::C_WatchAd), 1);
 }
 
 TEST_F(AdsHandlerTest, ClosingEarlyPaysNothingDoublesNothingLaterAndLetsTheGameGoOn) {
     const int before = gems();
     AdsHandler::offer("gems", false);
-    prefs().setFlag("CanDoubleReward");
+    prefs().setFlag(SharedPreferences::CanDoubleReward);
     request();
     game->run(3);
     EXPECT_EQ(Time::scale(), 0);

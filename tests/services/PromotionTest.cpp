@@ -1,4 +1,5 @@
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "desktop/Files.h"
 #include "desktop/NotFiles.h"
 #include "desktop/OffscreenDisplay.h"
@@ -254,8 +255,7 @@ TEST_F(PromotionTest, AKeptPictureBelongsToItsPromotionAndNoOtherIsShownInItsPla
     options.drawsEveryFrame = true;
     launch(options);
     // What an earlier build kept of the first promotion in its list.
-    madeUp("adVersion1");
-    prefs().setReal("adVersion1", 1);
+    prefs().setRow("adVersion1", 1.0);
     platform().files.write("CustomAds/Ad1.jpg", png({.row = repeated(redSample, 64)}));
 
     const std::string a = "https://example.org/a";
@@ -308,7 +308,7 @@ TEST_F(PromotionTest, AListOfThousandsKeepsAHundredPromotionsInADescriptionOfBou
     };
     launch(options);
     // Past the hundredth, the rotation starts again.
-    prefs().setInt("CurrentCustomAd", GameData::mostPromotions + 1);
+    prefs().setInt(SharedPreferences::CurrentCustomAd, GameData::mostPromotions + 1);
     ASSERT_TRUE(isReadyNextRun());
     showAndTap();
     EXPECT_EQ(game->opener.urls.back(), "https://example.org/1");
@@ -603,8 +603,7 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesOfTheRestAndOf
          {"Ad1.jpg", "Ad12.jpg", "Ad6.jpg.part", "0123456789abcdef.jpg.part"})
         platform().files.write("CustomAds/" + name, picture);
     for (const std::string key : {"adVersion1", "adVersion12"}) {
-        madeUp(key);
-        prefs().setReal(key, 1);
+        prefs().setRow(key, 1.0);
     }
     const std::string linked =
         *std::ranges::find_if(nineKept, [&](const std::string& name) { return name != first; });
@@ -662,7 +661,7 @@ TEST_F(PromotionTest, WhateverStandsWhereTheDescriptionOrAPictureIsKeptGivesWayT
 TEST_F(PromotionTest, TheMapGetsItsButtonOnceAnAdIsReady) {
     publish(ad(1, ""));
     writeProgress({.restaurant = 6, .level = 4});
-    prefs().setInt("newday", 0);
+    prefs().setInt(SharedPreferences::newday, 0);
     game->openScene("LevelsLayer");
     game->tap("LevelList/Close");
     EXPECT_FALSE(game->see("MoreGames/Open"));

@@ -1,3 +1,4 @@
+#include "core/SharedPreferences.h"
 #include "platform/GameServices.h"
 #include "support/GameTest.h"
 
@@ -27,7 +28,7 @@ TEST_F(RecordsTest, TheShelfHoldsOnlyAchievementsWithAReachedTier) {
     EXPECT_TRUE(game->showsText("first trophy"));
     game->tap("Records/Close");
 
-    prefs().setInt("AC_ServdCust", 1'000'000);
+    prefs().setInt(SharedPreferences::AC_ServdCust, 1'000'000);
     game->run(3);
     platform().gameServices.showAchievements();
     game->run(1);

@@ -1,3 +1,4 @@
+#include "core/SharedPreferences.h"
 #include "desktop/FileLog.h"
 #include "desktop/Files.h"
 #include "desktop/ScratchFolder.h"
@@ -36,23 +37,25 @@ protected:
         launchWithAddress(server.route("/file", std::move(file)));
     }
     static bool written() { return PlistVNTControler::plistdownloaded; }
-    int rateCounterOnceWritten() { return waitFor(written) ? prefs().getInt("RateCounter") : -1; }
+    int rateCounterOnceWritten() {
+        return waitFor(written) ? prefs().getInt(SharedPreferences::RateCounter) : -1;
+    }
 };
 
 TEST_F(RemoteConfigurationTest, StoresTheFilesSwitchesAndFillsInTheMissingOnes) {
     launchWithFile({.body = plist(entry("Show_GameOver_Ads", "integer", "0") +
                                   entry("Policypop", "string", "NO"))});
     EXPECT_EQ(rateCounterOnceWritten(), 9);
-    EXPECT_EQ(prefs().getInt("CanShowGameLossAds", -1), 0);
-    EXPECT_EQ(prefs().getInt("CanShowGameWinAds"), 1);
-    EXPECT_EQ(prefs().getString("ShowPolicyPopup"), "NO");
-    EXPECT_EQ(prefs().getString("ShowAdsAtSecondLevel"), "YES");
+    EXPECT_EQ(prefs().getInt(SharedPreferences::CanShowGameLossAds, -1), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::CanShowGameWinAds), 1);
+    EXPECT_EQ(prefs().getString(SharedPreferences::ShowPolicyPopup), "NO");
+    EXPECT_EQ(prefs().getString(SharedPreferences::ShowAdsAtSecondLevel), "YES");
 }
 
 TEST_F(RemoteConfigurationTest, FallsBackOnErrorsOversizedAnswersAndAddressesThatAreNotOnTheWeb) {
     launchWithIndex({.status = 500});
     EXPECT_EQ(rateCounterOnceWritten(), 5);
-    EXPECT_EQ(prefs().getString("Rewarded_Rate_Ios"), "NO");
+    EXPECT_EQ(prefs().getString(SharedPreferences::Rewarded_Rate_Ios), "NO");
     launchWithFile({.status = 404});
     EXPECT_EQ(rateCounterOnceWritten(), 5);
     launchWithFile({.body = std::string(Download::maxListBytes + 1, ' '), .chunked = true});
@@ -73,8 +76,8 @@ TEST_F(RemoteConfigurationTest, AFileThatCannotBeReadChangesNothing) {
     launchWithFile({.body = plist(entry("Show_Popup_Ads", "integer", "0") +
                                   entry("rateCounter", "string", "3x"))});
     EXPECT_TRUE(neverAfter("/file", 1, written));
-    EXPECT_EQ(prefs().getInt("RateCounter"), earlierRateCounter);
-    EXPECT_FALSE(prefs().find("CanShowPopupAds"));
+    EXPECT_EQ(prefs().getInt(SharedPreferences::RateCounter), earlierRateCounter);
+    EXPECT_FALSE(prefs().find(SharedPreferences::CanShowPopupAds));
 }
 
 TEST_F(RemoteConfigurationTest, AFileThatHoldsALineOfTheLogsOwnStaysInsideItsLine) {

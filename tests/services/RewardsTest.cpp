@@ -15,12 +15,12 @@ TEST_F(ClaimTest, AVideoDoublesTheReward) {
     show("DailyRewardPopup");
     EXPECT_FALSE(game->canTap("Day2"));
     game->tap("Day3");
-    EXPECT_EQ(prefs().getInt("AutoServe"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::AutoServe)), 0);
     watchVideo("ClaimPopup/Double");
-    EXPECT_EQ(prefs().getInt("AutoServe"), 6);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::AutoServe)), 6);
     game->relaunch();
     revisitMap();
-    EXPECT_EQ(prefs().getInt("AutoServe"), 6);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::AutoServe)), 6);
 }
 
 TEST_F(ClaimTest, QuittingBeforeTheClaimPaysItPlainly) {
@@ -32,7 +32,7 @@ TEST_F(ClaimTest, QuittingBeforeTheClaimPaysItPlainly) {
     EXPECT_EQ(gems(), before + 200);
     revisitMap();
     EXPECT_EQ(gems(), before + 200);
-    EXPECT_FALSE(prefs().isSet("CanReciveDailyReward"));
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::CanReciveDailyReward));
 }
 
 TEST_F(ClaimTest, ARewardThatAKilledRunLeftWaitingIsPaidOnce) {
@@ -41,10 +41,10 @@ TEST_F(ClaimTest, ARewardThatAKilledRunLeftWaitingIsPaidOnce) {
     game->tap("DailyRewardPopup/Claim");
     game->away(1);
     game->crashAndRelaunch();
-    ASSERT_FALSE(prefs().isSet("CanReciveDailyReward"));
+    ASSERT_FALSE(prefs().isSet(SharedPreferences::CanReciveDailyReward));
     for (int visit = 0; visit < 2; ++visit) {
         revisitMap();
-        EXPECT_EQ(prefs().getInt("SecondChance"), 3);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::SecondChance)), 3);
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(ClaimTest, AWelcomeGiftComesAgainUntilItIsClaimed) {
     game->relaunch();
     revisitMap();
     game->tap("WelcomeGift2/Claim");
-    EXPECT_EQ(prefs().getInt("l2set"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::secondLevelGiftOpened), 1);
     EXPECT_TRUE(ResSceneControler::Instance->newLevelPopp->isActive());
 
     revisitMap();
@@ -85,9 +85,9 @@ TEST_F(NewDayTest, TheReturnerAndTheCalendarLeadToTheLatestRestaurant) {
     EXPECT_EQ(minutesOfUnlimitedLives(), 30);
     game->tap("DailyRewardPopup/Close");
     game->run(3);
-    EXPECT_EQ(prefs().getInt("newday"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::newday), 0);
     EXPECT_TRUE(ResSceneControler::Instance->newLevelPopp->isActive());
-    EXPECT_TRUE(prefs().isSet("CanReciveDailyReward"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::CanReciveDailyReward));
 }
 
 TEST_F(NewDayTest, TheCalendarClosesAfterItsHelpAndItsCongratulation) {
@@ -120,7 +120,7 @@ TEST_F(NewDayTest, TheDaysPopupsWaitForTheMapsAnnouncementAndEndOnTheLevelList) 
         game->tap("DailyRewardPopup/Claim");
         game->tap("ClaimPopup/Claim");
         game->run(2);
-        EXPECT_EQ(prefs().getInt("newday"), 0);
+        EXPECT_EQ(prefs().getInt(SharedPreferences::newday), 0);
         EXPECT_TRUE(game->canTap("LevelList/Close")) << announcement;
     }
 }
@@ -129,7 +129,7 @@ TEST_F(NewDayTest, NothingOpensBeforeTheSecondWelcomeGift) {
     openMap({{"newday", 1}, {"l2set", 0}, {"CanGiveReturnerReward", "true"}});
     game->run(4);
     EXPECT_FALSE(game->see("ReturnerRewardPopup/BG"));
-    EXPECT_EQ(prefs().getInt("newday"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::newday), 1);
 }
 
 TEST_F(RelaxCornerTest, PastTheTopTheRungsRepeatBackwardsUntilANewDay) {
@@ -140,9 +140,9 @@ TEST_F(RelaxCornerTest, PastTheTopTheRungsRepeatBackwardsUntilANewDay) {
         EXPECT_EQ(game->textOf("ClaimPopup/Only/Amount"), amount);
         game->tap("ClaimPopup/Claim");
     }
-    prefs().setFlag("resetRelaxCornerCounter");
+    prefs().setFlag(SharedPreferences::resetRelaxCornerCounter);
     show("RelaxCorner");
-    EXPECT_EQ(prefs().getInt("rccounter"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::relaxCornerRung), 0);
 }
 
 TEST_F(RelaxCornerTest, ItsVideosPayNoStandardRewardButTheNextOneElsewhereDoes) {
@@ -159,7 +159,7 @@ TEST_F(RelaxCornerTest, ItsVideosPayNoStandardRewardButTheNextOneElsewhereDoes) 
     game->tap("RelaxCorner/Watch");
     skipVideo();
     game->tap("RelaxCorner/Close");
-    EXPECT_EQ(prefs().getInt("rccounter"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::relaxCornerRung), 1);
     AdsHandler::Instance->ShowRewardedAds();
     finishVideo();
     EXPECT_EQ(coins(), coinsBefore + 50);

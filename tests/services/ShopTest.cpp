@@ -1,3 +1,4 @@
+#include "core/SharedPreferences.h"
 #include "harness/Progress.h"
 #include "level/MainGameController.h"
 #include "services/ads/AdsHandler.h"
@@ -11,25 +12,25 @@ class ShopTest : public GameTest {
 protected:
     void playLevelWith(int gemCount) {
         enterLevel(launch(), {.restaurant = 6, .level = 4});
-        prefs().setInt("diamondsCount", gemCount);
+        prefs().setInt(SharedPreferences::diamondsCount, gemCount);
         game->run(1);
     }
     void visitMap() {
         launch();
         writeProgress({.restaurant = 6, .level = 4});
-        prefs().setInt("newday", 0);
+        prefs().setInt(SharedPreferences::newday, 0);
         game->openScene("LevelsLayer");
         game->tap("LevelList/Close");
     }
     void watchVideo() {
         ASSERT_TRUE(game->runUntil([&] { return !game->see("Waiting/Spinner"); }));
     }
-    static int gems() { return prefs().getInt("diamondsCount"); }
+    static int gems() { return prefs().getInt(SharedPreferences::diamondsCount); }
 };
 
 TEST_F(ShopTest, SellsAPackAtItsPriceAndSendsAPlayerWhoIsShortToTheGems) {
     playLevelWith(239);
-    prefs().setInt("BurnProofCount", 1);
+    prefs().setInt(SharedPreferences::booster(Booster::BurnProof), 1);
     MainGameController::Instance->OpenStore();
     game->tap("Pack0/Buy");
     EXPECT_EQ(game->textOf("Pack0/Buy/Label"), "120");
@@ -38,7 +39,7 @@ TEST_F(ShopTest, SellsAPackAtItsPriceAndSendsAPlayerWhoIsShortToTheGems) {
 
     game->tap("Pack0/Buy");
     EXPECT_EQ(gems(), 119);
-    EXPECT_EQ(prefs().getInt("BurnProofCount"), 4);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::BurnProof)), 4);
     game->run(1);
     EXPECT_TRUE(game->showsText("You Don't have Enough Gems."));
     game->tap("NotEnough/OK");
@@ -50,14 +51,14 @@ TEST_F(ShopTest, SellsAPackAtItsPriceAndSendsAPlayerWhoIsShortToTheGems) {
 
 TEST_F(ShopTest, FreeCoinsArePaidAlsoOverAPopupThatPaysItsOwnVideos) {
     playLevelWith(0);
-    const int before = prefs().getInt("coinsCount");
+    const int before = prefs().getInt(SharedPreferences::coinsCount);
     AdsHandler::Instance->R = true;
     MainGameController::Instance->OpenStore();
     game->tap("Store/CoinsTab");
     game->tap("Store/FreeCoins/Watch");
     game->tap("FreeCoinsPopup/Watch");
     watchVideo();
-    EXPECT_EQ(prefs().getInt("coinsCount"), before + 50);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::coinsCount), before + 50);
     EXPECT_TRUE(AdsHandler::Instance->R);
     EXPECT_TRUE(game->canTap("Store/GemsTab"));
 }
@@ -119,7 +120,7 @@ TEST_F(ShopTest, TheMapsFreeGemsButtonOffersAVideoUnlessAReturnerRewardWaits) {
     EXPECT_EQ(gems(), before + 5);
     game->tap("DoubleReward/Close");
 
-    prefs().setFlag("CanGiveReturnerReward");
+    prefs().setFlag(SharedPreferences::CanGiveReturnerReward);
     game->tap("RightButtons/FreeGems");
     EXPECT_TRUE(Scene::find("ReturnerRewardPopup")->isActiveInScene());
 }

@@ -49,8 +49,8 @@ TEST_F(CookingRules, ANewToppingIsRevealedOnce) {
     open(bringsStrawberry, {"D"},
          {{"r6Dressing1Enabled", "false"}, {"r6Dressing2Enabled", "false"}});
     EXPECT_TRUE(game->runUntil([] { return Scene::find("RevealBurst(copy)") != nullptr; }, 2));
-    EXPECT_TRUE(prefs().isSet("r6Dressing2Enabled"));
-    EXPECT_FALSE(prefs().isSet("r6Dressing1Enabled"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::EnabledItemsOnRestaurant.at(6, 2)));
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::EnabledItemsOnRestaurant.at(6, 1)));
     EXPECT_TRUE(game->canTap("Cooking/MD3"));
     EXPECT_FALSE(game->canTap("Cooking/MD2"));
 
@@ -63,14 +63,14 @@ TEST_F(CookingRules, ANewToppingIsRevealedOnce) {
 TEST_F(CookingRules, EveryStationOfTheSundaeBarHasARevealOfItsOwn) {
     open({7, 0}, {"D"});
     game->run(1);
-    EXPECT_TRUE(prefs().isSet("r7Dressing1Enabled"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::EnabledItemsOnRestaurant.at(7, 1)));
     const std::array later{"r7Dressing2Enabled", "r7Dressing3Enabled", "r7Dressing4Enabled",
                            "r7IngreDiant2Enabled", "r7SideOrderEnabled"};
-    for (const char* key : later) EXPECT_FALSE(prefs().isSet(key)) << key;
+    for (const char* key : later) EXPECT_FALSE(prefs().isSet(keyNamed(key))) << key;
 
     enterLevel(*game, lastLevel(7));
     game->run(2.1f);
-    for (const char* key : later) EXPECT_TRUE(prefs().isSet(key)) << key;
+    for (const char* key : later) EXPECT_TRUE(prefs().isSet(keyNamed(key))) << key;
 }
 
 TEST_F(CookingRules, StoredCountsLayOutMorePlates) {
@@ -131,7 +131,7 @@ TEST_F(CookingRules, TipsLetOnlyTheStationThatTheyAskForActAndHoldBurningBack) {
     EXPECT_EQ(plate(Main)->productCode(), "M");
     press(plate(Main));
     EXPECT_FALSE(tips.isTutorialActive);
-    EXPECT_TRUE(prefs().isSet("isResTutorialCompleted4"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::isResTutorialCompleted.at(4)));
 }
 
 TEST_F(CookingRules, ADirectedTutorialWorksTheStationsWhileTapsDoNot) {

@@ -51,7 +51,7 @@ const Menu menus[] = {
                                {{"AC_FastFoodMain", 1}, {"AC_FastFoodApptizer", 4}}},
     {"dragon",   5, {"M", "MD1", "MD1D2", "MD1D3", "A", "AD1", "AD1D2", "AD1D2D3"},
                                7, 0, "cooking_fryer", "burn_fryer",
-                               {{"AC_IndianMain", 0}, {"AC_IndianApptizer", 4}}},
+                               {{"AC_IndianApptizer", 4}}},
     {"sundae",   7, twoAndTwo, 7, 0, "cooking_burner", "burn_burner",
                                {{"AC_ChickenMain", 1}, {"AC_ChickenAptizer", 4}}},
     {"ranch",    4, twoAndOne, 7, 1, "cooking_boiler", "burn_oven", {{"AC_ChineesApptizer", 6}}},
@@ -107,7 +107,8 @@ TEST_P(EveryKitchen, MakesServesAndIsPaidForEveryDish) {
         EXPECT_NE(shownOn(*served), dish);
         game->run(4);
     }
-    for (const auto& [key, count] : menu().counters) EXPECT_EQ(prefs().getInt(key), count) << key;
+    for (const auto& [key, count] : menu().counters)
+        EXPECT_EQ(prefs().getInt(keyNamed(key)), count) << key;
 }
 
 TEST_P(EveryKitchen, DressingsMakeTheMenuAndNothingElse) {

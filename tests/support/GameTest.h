@@ -1,6 +1,7 @@
 /// The fixture for tests that play the shipped game. Any fault of a component fails the test.
 #pragma once
 
+#include "core/SavedKey.h"
 #include "engine/Engine.h"
 #include "harness/Simulation.h"
 
@@ -13,8 +14,11 @@ protected:
     /// Starts the game on its title, ending any game that this test started before.
     Simulation& launch(Simulation::Options options = {});
     void TearDown() override;
-    /// A key that the test makes up itself, which the game never uses, and so has no bounds.
-    void madeUp(std::string key);
+    /// The declared key of that text. A test that names a key that the game does not declare
+    /// fails, as the game could not read or write it.
+    static SavedKeyRef keyNamed(std::string_view text);
+    /// Writes each entry to the running game's save by the text of its key.
+    static void plant(const PreferenceEntries& entries);
 
     std::unique_ptr<Simulation> game;
 };

@@ -7,7 +7,7 @@ namespace skillet {
 void LevelTest::play(const LevelChoice& choice, const PreferenceEntries& entries) {
     launch();
     writeProgress(choice);
-    for (const auto& [key, value] : entries) prefs().set(key, value);
+    plant(entries);
     startLevel(*game, choice);
 }
 

@@ -15,9 +15,9 @@ protected:
         options.saved = {{"PolicyPopupApear", "false"}};
         launch(std::move(options));
         writeProgress(progress);
-        prefs().setFlag("FromMainMenu");
-        prefs().setFlag("CanShowChallengeTut", false);
-        for (const auto& [key, value] : changes) prefs().set(key, value);
+        prefs().setFlag(SharedPreferences::FromMainMenu);
+        prefs().setFlag(SharedPreferences::CanShowChallengeTut, false);
+        plant(changes);
         revisit();
     }
 

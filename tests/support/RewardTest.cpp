@@ -14,8 +14,8 @@ void RewardTest::openMap(const PreferenceEntries& saved, Simulation::Options opt
     prefs().setFlag(SharedPreferences::FromMainMenu);
     prefs().setFlag(SharedPreferences::CanShowChallengeTut, false);
     prefs().setFlag(SharedPreferences::CanReciveDailyReward, false);
-    prefs().setInt("l2set", 1);
-    for (const auto& [key, value] : saved) prefs().set(key, value);
+    prefs().setInt(SharedPreferences::secondLevelGiftOpened, 1);
+    plant(saved);
     revisitMap();
 }
 
@@ -56,7 +56,7 @@ int RewardTest::coins() {
 
 int RewardTest::boosters() {
     int all = 0;
-    for (const auto key : SharedPreferences::BoosterCount) all += prefs().getInt(key);
+    for (const auto& key : SharedPreferences::BoosterCount) all += prefs().getInt(key);
     return all;
 }
 

@@ -24,24 +24,23 @@ using ::testing::StartsWith;
 
 TEST_F(DriverTest, AnswersABadCommandWithAnErrorAndGoesOn) {
     Driver driver(launch());
-    madeUp("k");
     for (const char* line :
-         {"", "fly", "step", "step x", "step -1", "tap 1", "look closely", "set k [1]", "set k {",
-          "set k 99999999999", "shot /no/such/folder/a.png", "shot /dev/full", "\xff"}) {
+         {"", "fly", "step", "step x", "step -1", "tap 1", "look closely", "set packageURL [1]",
+          "set packageURL {", "set coinsCount 99999999999", "set k 1", "get k",
+          "shot /no/such/folder/a.png", "shot /dev/full", "\xff"}) {
         EXPECT_THAT(driver.answer(line), StartsWith(R"({"error":)")) << line;
     }
-    EXPECT_EQ(driver.answer("get k"), R"({"value":null})");
-    driver.answer(R"(set k "two words")");
-    EXPECT_EQ(driver.answer("get k"), R"({"value":"two words"})");
+    EXPECT_EQ(driver.answer("get packageURL"), R"({"value":null})");
+    driver.answer(R"(set packageURL "two words")");
+    EXPECT_EQ(driver.answer("get packageURL"), R"({"value":"two words"})");
     EXPECT_EQ(driver.answer("step 2"), R"({"scene":"GameStartLayer"})");
     EXPECT_EQ(driver.answer("quit"), "{}");
-    EXPECT_EQ(game->flushed("k"), PreferenceValue("two words"));
+    EXPECT_EQ(game->flushed("packageURL"), PreferenceValue("two words"));
 }
 
 TEST_F(DriverTest, KeepsTheDigitsOfItsNumbers) {
     Driver driver(launch());
-    madeUp("k");
-    EXPECT_EQ(driver.answer("set k 0.1"), R"({"value":0.1})");
+    EXPECT_EQ(driver.answer("set RestLifeTimer 0.1"), R"({"value":0.1})");
     const DateTime before = game->clock.now();
     driver.answer("away 31536001");
     EXPECT_EQ(game->clock.now().secondsSince(before), 31536001);
@@ -68,7 +67,7 @@ TEST_F(DriverTest, APromptServerIsHeardAtOnceAndItsDateReadInTheLocalZone) {
 TEST(DriverProgram, GoesOnPastAFileSizeLimitAsPastAFullDisk) {
     const ScratchFolder folder;
     const std::string commands =
-        folder.write("commands", "set long \"" + std::string(100 << 10, 'x') +
+        folder.write("commands", "set packageURL \"" + std::string(100 << 10, 'x') +
                                      "\"\naway 1\nstep 2\nget coinsCount\nquit\n");
     const std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("skilletmoor-drive");

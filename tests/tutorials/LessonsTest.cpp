@@ -49,7 +49,7 @@ protected:
         launch(options);
         writeProgress(lesson.where);
         for (const auto* entries : {&lesson.unseen, &more}) {
-            for (const auto& [key, value] : *entries) prefs().set(key, value);
+            plant(*entries);
         }
         startLevel(*game, lesson.where);
         ASSERT_TRUE(awaitStep());
@@ -157,8 +157,8 @@ TEST_F(Lessons, QuittingAtAnyStepLeavesAKitchenThatWorks) {
 
 TEST_F(Lessons, RandomTapsAndBoostersCannotDerailThem) {
     const PreferenceEntries boosters{
-        {std::string(SharedPreferences::isAutoServeSelected), "true"},
-        {std::string(SharedPreferences::isFastCookingSelected), "true"}};
+        {std::string(SharedPreferences::isAutoServeSelected.name()), "true"},
+        {std::string(SharedPreferences::isFastCookingSelected.name()), "true"}};
     std::mt19937 random(7);
     const auto below = [&](float limit) {
         return std::uniform_real_distribution(0.f, limit)(random);

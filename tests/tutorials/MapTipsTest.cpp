@@ -60,8 +60,8 @@ TEST_P(MapTipsTest, BuyBothFirstUpgrades) {
     // An impatient player, who taps as soon as the next tip shows.
     game->tap("TipSpotlight/Hole");
     follow(MapTip::SecondUpgrade, "ItemInfo/BG/Upgrade");
-    EXPECT_EQ(prefs().getInt("KitchenUpgradeMB0"), 1);
-    EXPECT_EQ(prefs().getInt("KitchenUpgradeMP0"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::kitchenUpgrade(ItemCode::MB, 0)), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::kitchenUpgrade(ItemCode::MP, 0)), 1);
     press("KitchenUpgrades/Header/Close");
     EXPECT_TRUE(game->canTap("LevelPopup/Start"));
 }
@@ -96,11 +96,11 @@ TEST_P(MapTipsTest, GiveAndSelectANewBoosterOnceAndThenExplainTheTarget) {
     press("Land/Bakery");
     press("Level10/Button");
     follow(MapTip::AutoServe, "BoosterPanel/AutoServe");
-    EXPECT_TRUE(prefs().isSet("isAutoServeSelected"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::isAutoServeSelected));
     follow(MapTip::NoBurn, "LevelPopup/BG/Goal");
     press("LevelPopup/Close");
     press("Level10/Button");
-    EXPECT_EQ(prefs().getInt("AutoServe"), 1);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::booster(Booster::AutoServe)), 1);
     EXPECT_TRUE(game->canTap("LevelPopup/Start"));
 }
 
@@ -110,8 +110,8 @@ TEST_P(MapTipsTest, TheChallengeTipComesOnceAndMakesWayForTheAchievementTip) {
                                           {"r6l11", 2},
                                           {"AC_ServdCust", 100000}}));
     follow(MapTip::Challenge, "LeftButtons/Challenge");
-    EXPECT_TRUE(prefs().isCleared("CanShowChallengeTut"));
-    prefs().setFlag("FromMainMenu", false);
+    EXPECT_TRUE(prefs().isCleared(SharedPreferences::CanShowChallengeTut));
+    prefs().setFlag(SharedPreferences::FromMainMenu, false);
     revisit();
     follow(MapTip::Achievement, "Tray/Achievements");
     press("AchievementsPopup/Close");
@@ -140,7 +140,7 @@ TEST_P(MapTipsTest, NoTipAboutTheMapBreaksIntoAnOpenLevelPopup) {
     EXPECT_TRUE(game->canTap("LevelPopup/Start"));
 
     open({.level = 5}, unseen({25}));
-    prefs().setFlag("CanShowChallengeTut");
+    prefs().setFlag(SharedPreferences::CanShowChallengeTut);
     GameTimeManager::isCheckingTime = true;
     revisit();
     press("Land/Bakery");
@@ -164,7 +164,7 @@ TEST_P(MapTipsTest, TheUpgradeLessonLetsAPennilessPlayerGo) {
     press("ItemInfo/Close");
     press("KitchenUpgrades/Header/Close");
     EXPECT_TRUE(game->canTap("LevelPopup/Start"));
-    EXPECT_EQ(prefs().getInt("coinsCount"), 0);
+    EXPECT_EQ(prefs().getInt(SharedPreferences::coinsCount), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnA, MapTipsTest, ::testing::Values(Vec2{1334, 750}, Vec2{1024, 768}),

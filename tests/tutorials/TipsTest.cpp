@@ -46,7 +46,7 @@ protected:
         options.size = size;
         launch(options);
         writeProgress(choice);
-        for (const std::string& key : unseen) prefs().setFlag(key, false);
+        for (const std::string& key : unseen) prefs().setFlag(keyNamed(key), false);
         startLevel(*game, choice);
     }
 
@@ -84,7 +84,7 @@ TEST_F(Tips, TheHandLeadsThroughEveryLessonOnPhoneAndTablet) {
             takeOver({lesson.order});
             awaitOrder(lesson.order);
             EXPECT_EQ(followTheHand(), lesson.steps);
-            EXPECT_TRUE(prefs().isSet(lesson.key));
+            EXPECT_TRUE(prefs().isSet(keyNamed(lesson.key)));
             EXPECT_EQ(prefs().getInt(Keys::SoldDishes), lesson.order == "S" ? 0 : 1);
         }
     }
@@ -99,8 +99,8 @@ TEST_F(Tips, WhenNobodyWantsThePlainDishTheBoxEndsItsOwnLessonAndNoOther) {
         takeOver({"D"});
         game->tap("TipOverlay/Message");
         EXPECT_EQ(followTheHand(), lesson.steps);
-        EXPECT_TRUE(prefs().isSet(lesson.key));
-        EXPECT_FALSE(prefs().isSet(sideOrderKey));
+        EXPECT_TRUE(prefs().isSet(keyNamed(lesson.key)));
+        EXPECT_FALSE(prefs().isSet(keyNamed(sideOrderKey)));
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Tips, AfterQuittingAtAnyStepAndTapsAtRandomTheHandStillLeadsOut) {
         for (int tap = 0; tap < 300; ++tap)
             game->tapAt(phone * Vec2{share(random), 0.15f + 0.85f * share(random)});
         followTheHand();
-        EXPECT_TRUE(prefs().isSet(lesson.key));
+        EXPECT_TRUE(prefs().isSet(keyNamed(lesson.key)));
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(Tips, ALessonLeavesThePauseMenuUsableAndGoesWithTheLevel) {
     game->run(1);
     finish();
     EXPECT_FALSE(game->see("TipOverlay/Message"));
-    EXPECT_FALSE(prefs().isSet("isResTutorialCompleted4"));
+    EXPECT_FALSE(prefs().isSet(SharedPreferences::isResTutorialCompleted.at(4)));
 }
 
 TEST_F(Tips, OnlyTheRanchsStepsRestartTimeAndAnUnknownStepBlocksNoKitchen) {
@@ -222,7 +222,7 @@ TEST_F(Tips, ABoosterTipGivesTwoAndHoldsTheLevelOnlyWhileItShows) {
         EXPECT_FALSE(Spotlight::thingToTap());
         const int stock = prefs().getInt(Keys::booster(tip.gift));
 
-        prefs().setFlag(tip.key, false);
+        prefs().setFlag(keyNamed(tip.key), false);
         startLevel(*game, tip.level);
         game->run(0.5f);
         startLevel(*game, tip.level);
@@ -326,7 +326,7 @@ TEST_F(Tips, TheFirstLossThatCanUseTheUpgradesPointsThemOutOnceAndLetsTheTapThro
     game->run(0.3f);
     EXPECT_FALSE(game->showsText(hint)) << "the popup is still opening";
     ASSERT_TRUE(game->runUntil([&] { return game->showsText(hint); }, 1));
-    EXPECT_TRUE(prefs().isSet("TutRes06_018"));
+    EXPECT_TRUE(prefs().isSet(SharedPreferences::TutRes06.at(18)));
     game->tap("GameOverPopup/Upgrade");
     EXPECT_FALSE(game->showsText(hint));
     EXPECT_GT(Scene::find("CanvasKU")->childCount(), 0);
@@ -354,7 +354,7 @@ TEST_F(Tips, NoUpgradeHintWithoutTheUpgradesElsewhereOrForAQuickTap) {
         }
         game->run(2);
         EXPECT_FALSE(game->showsText("Upgrade Your Kitchen")) << level.restaurant << level.level;
-        EXPECT_FALSE(prefs().isSet("TutRes06_018"));
+        EXPECT_FALSE(prefs().isSet(SharedPreferences::TutRes06.at(18)));
         if (!tapsUpgradesAtOnce) continue;
         game->tap("KitchenUpgrades/Header/Close");
         game->run(2);

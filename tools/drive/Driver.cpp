@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "autoplayer/Autoplayer.h"
+#include "core/SavedBounds.h"
 #include "engine/Services.h"
 #include "engine/content/Parse.h"
 #include "engine/scene/Scene.h"
@@ -115,14 +116,21 @@ Json shot(Simulation& game, Arguments& arguments) {
     return Json::object();
 }
 
+/// The declared key of that text.
+SavedKeyRef savedKey(std::string_view text) {
+    if (const auto key = SavedBounds::keyNamed(text)) return *key;
+    throw ValueError(fmt::format("the save has no key {}", text));
+}
+
 Json get(Simulation& /*game*/, Arguments& arguments) {
-    const PreferenceValue* value = prefs().find(arguments.last());
+    const PreferenceValue* value = prefs().find(savedKey(arguments.last()));
     return {{"value",
              value ? std::visit([](const auto& plain) { return toJson(plain); }, *value) : Json()}};
 }
 
 Json set(Simulation& game, Arguments& arguments) {
-    const std::string key = arguments.next();
+    const std::string text = arguments.next();
+    const SavedKeyRef key = savedKey(text);
     const Json value = Json::parse(arguments.rest());
     if (value.is_string())
         prefs().setString(key, value.get<std::string>());
@@ -132,7 +140,7 @@ Json set(Simulation& game, Arguments& arguments) {
         prefs().setReal(key, value.get<double>());
     else
         throw ValueError("the value must be a number or a text");
-    Arguments again(key);
+    Arguments again(text);
     return get(game, again);
 }
 

@@ -30,24 +30,24 @@ int checkedPosition(const LevelChoice& choice) {
 }
 
 void markIntroductionsSeen() {
-    for (const Keys::Key key :
+    for (const Keys::Key& key :
          {Keys::DirectedGamePlay, Keys::isStoryFinished, Keys::FirstTimeOnLevelScreen,
           Keys::isUpgradeTutCompleted, Keys::isPauseTutCompleted, Keys::AchievementTutorial,
-          Keys::FirstDishBurned, Keys::isLikesTutCompleted, Keys::Key{"NotAgainCall"},
-          Keys::Key{"NotAgainEver"}})
+          Keys::FirstDishBurned, Keys::isLikesTutCompleted, Keys::NotAgainCall, Keys::NotAgainEver})
         prefs().setFlag(key);
-    for (const Keys::Key key : {Keys::FirstTimePlay, Keys::PolicyPopupApear, Keys::isTimerStopped})
+    for (const Keys::Key& key : {Keys::FirstTimePlay, Keys::PolicyPopupApear, Keys::isTimerStopped})
         prefs().setFlag(key, false);
-    for (const Keys::Key key : {"tt", "comobotut"}) prefs().setInt(key, 1);
-    for (const Keys::Key key : ResSceneControler::giftClaimed) prefs().setInt(key, 1);
-    for (const Keys::Key key : Keys::TutLevelScreen) prefs().setFlag(key);
-    for (const Keys::Key prefix :
-         {Keys::TutRes00, Keys::TutRes01, Keys::TutRes02, Keys::TutRes04, Keys::TutRes05,
-          Keys::TutRes06, Keys::TutRes07, Keys::TutRes08}) {
-        for (int tip = 1; tip <= lastTip; ++tip) prefs().setFlag(Keys::indexed(prefix, tip));
+    for (const Keys::Key& key : {Keys::clockLessonShown, Keys::comboLessonShown})
+        prefs().setInt(key, 1);
+    for (const Keys::Key& key : ResSceneControler::giftClaimed) prefs().setInt(key, 1);
+    for (const Keys::Key& key : Keys::TutLevelScreen) prefs().setFlag(key);
+    for (const NumberedKeys* tips :
+         {&Keys::TutRes00, &Keys::TutRes01, &Keys::TutRes02, &Keys::TutRes04, &Keys::TutRes05,
+          &Keys::TutRes06, &Keys::TutRes07, &Keys::TutRes08}) {
+        for (int tip = 1; tip <= lastTip; ++tip) prefs().setFlag(tips->at(tip));
     }
     for (const int restaurant : GameData::restaurantUnlockOrder)
-        prefs().setFlag(Keys::indexed(Keys::isResTutorialCompleted, restaurant));
+        prefs().setFlag(Keys::isResTutorialCompleted.at(restaurant));
 }
 
 void writeLevels(int reached, int tier) {

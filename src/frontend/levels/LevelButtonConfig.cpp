@@ -35,7 +35,7 @@ void LevelButtonConfig::UnlockThisBtn(const Picture* sprite, int levelNum, int s
     isKeyMissing = !LevelProgress::hasKey(levelIndex);
     medalIcon->setActive(isKeyMissing);
 
-    const std::string animated = SharedPreferences::keyAnimated(levelIndex);
+    const FormedKey animated = SharedPreferences::keyAnimated(levelIndex);
     if (!isKeyMissing && !prefs().isSet(animated)) {
         prefs().setFlag(animated);
         m_anim->SetMoveTarget(medalIcon);

@@ -30,9 +30,6 @@ constexpr float secondsBeforePositioning = 0.1f;
 constexpr float secondsBeforeKeyFlight = 0.2f;
 constexpr float secondsBeforeFirstTip = 0.7f;
 
-constexpr Pref::Key firstLevelWon = "Level1Win";
-constexpr Pref::Key replayTipShown = "testtt";
-
 int firstRestaurantState(int level) {
     return LevelProgress::state(GameData::FirstRestaurantIndex, level);
 }
@@ -40,7 +37,7 @@ int firstRestaurantState(int level) {
 void lockLevelsOnce() {
     if (prefs().getInt(Pref::RestLevelsInitiallyLocked) != 0) return;
     LevelProgress::lockAllLevels();
-    if (firstRestaurantState(0) > 0 && prefs().isSet(firstLevelWon)) {
+    if (firstRestaurantState(0) > 0 && prefs().isSet(Pref::firstLevelWon)) {
         LevelProgress::setState(GameData::FirstRestaurantIndex, 1, LevelProgress::open);
     }
 }
@@ -118,7 +115,7 @@ void NewLevelPopup::buildRows() {
 
 void NewLevelPopup::fillSlot(LevelButtonConfig& slot, int level) {
     const int global = GameData::globalLevel(resindex, level);
-    slot.object()->name = SharedPreferences::indexed("Level", level + 1);
+    slot.object()->name = "Level" + std::to_string(level + 1);
     slot.slabNumber = level / levelsPerRow;
     slot.m_anim = object()->get<MedalAnimator>();
     slot.levelIndex = global;
@@ -155,8 +152,8 @@ void NewLevelPopup::ScrollNow() {
     const bool wonWithoutKey =
         firstRestaurantState(MapTip::replayedLevel) == 1 &&
         firstRestaurantState(MapTip::replayedLevel + 1) == LevelProgress::open;
-    if (wonWithoutKey && prefs().getInt(replayTipShown) != 1) {
-        prefs().setInt(replayTipShown, 1);
+    if (wonWithoutKey && prefs().getInt(Pref::replayTipShown) != 1) {
+        prefs().setInt(Pref::replayTipShown, 1);
         TutorialLevelScreen::Instance->ShowThisTutorial(MapTip::ReplayForKey);
     }
 }

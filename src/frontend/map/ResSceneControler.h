@@ -3,6 +3,7 @@
 /// list, the level popup and the kitchen which restaurant was chosen.
 #pragma once
 
+#include "core/SharedPreferences.h"
 #include "engine/Engine.h"
 
 #include <array>
@@ -25,7 +26,8 @@ public:
         "3-Pizza-Restaurant",     "4-ChikenBrost-Restaurant", "5-French-Restaurant",
         "6-Hamburger-Restaurant", "7-IceCream-Restaurant",    "8-Donut-Restaurant"};
     /// The entries that hold 1 once the first and the second welcome gift have been claimed.
-    static constexpr std::array<std::string_view, 2> giftClaimed{"gifted", "gifted2"};
+    static constexpr std::array<SavedKey, 2> giftClaimed{SharedPreferences::firstGiftClaimed,
+                                                         SharedPreferences::secondGiftClaimed};
 
     static inline Ref<ResSceneControler>& Instance = perRun<Ref<ResSceneControler>>();
     /// The number of the chosen restaurant, -1 before any, and its position in the unlock order.

@@ -64,7 +64,7 @@ Routine ResSceneControler::arrive() {
     start(enableChallengeButton());
     start(CheckTimeAfterWait());
     for (const Booster choice : choicesForALevel) BoosterChoice::drop(choice);
-    for (const Pref::Key choice : choicesInALevel) prefs().setFlag(choice, false);
+    for (const Pref::Key& choice : choicesInALevel) prefs().setFlag(choice, false);
     prefs().setFlag(Pref::isTimerStopped, false);
     openRestaurants();
 

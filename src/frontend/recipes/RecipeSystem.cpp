@@ -56,7 +56,7 @@ void RecipeSystem::CheckRecipeStatus() {
 }
 
 void RecipeSystem::OpenRecipeList() {
-    constexpr std::string_view unseen = SharedPreferences::RecipeAwailableToView;
+    constexpr const SavedKey& unseen = SharedPreferences::RecipeAwailableToView;
     if (prefs().isSet(unseen)) prefs().setFlag(unseen, false);
     CheckRecipeStatus();
 

@@ -14,7 +14,6 @@ namespace {
 
 using Keys = SharedPreferences;
 
-constexpr std::string_view initialisedKey = "musicset";
 constexpr int fullPercent = 100;
 
 int percentOf(const Slider& slider) {
@@ -22,7 +21,7 @@ int percentOf(const Slider& slider) {
     return static_cast<int>(static_cast<float>(hundredths / fullPercent) * fullPercent);
 }
 
-int toggled(std::string_view key) {
+int toggled(SavedKeyRef key) {
     return prefs().getInt(key) == fullPercent ? 0 : fullPercent;
 }
 
@@ -47,8 +46,8 @@ void SettingPopup::describe(Fields& fields) {
 }
 
 void SettingPopup::onCreate() {
-    if (prefs().getInt(initialisedKey) == 1) return;
-    prefs().setInt(initialisedKey, 1);
+    if (prefs().getInt(Keys::volumesSet) == 1) return;
+    prefs().setInt(Keys::volumesSet, 1);
     prefs().setInt(Keys::SoundLevel, fullPercent);
     prefs().setInt(Keys::MusicLevel, fullPercent);
 }
@@ -86,8 +85,7 @@ void SettingPopup::showLevels() {
     showLevel(Keys::MusicLevel, *musicSlider, *musicAmount, *Music);
 }
 
-void SettingPopup::showLevel(std::string_view key, Slider& slider, Text& amount,
-                             Image& toggle) const {
+void SettingPopup::showLevel(SavedKeyRef key, Slider& slider, Text& amount, Image& toggle) const {
     const int percent = prefs().getInt(key, fullPercent);
     slider.setValue(static_cast<float>(percent) / fullPercent);
     amount.setNumber(percent);

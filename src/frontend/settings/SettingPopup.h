@@ -31,7 +31,7 @@ private:
     void setSoundLevel(int percent);
     void setMusicLevel(int percent);
     void showLevels();
-    void showLevel(std::string_view key, Slider& slider, Text& amount, Image& toggle) const;
+    void showLevel(SavedKeyRef key, Slider& slider, Text& amount, Image& toggle) const;
 
     Ref<Text> soundAmount;
     Ref<Text> musicAmount;

@@ -38,7 +38,7 @@ void GameStartController::describe(Fields& fields) {
 void GameStartController::onFirstFrame() {
     constexpr int first = GameData::FirstRestaurantIndex;
     if (prefs().getInt(Keys::levelState(first, levelThatStartsCountingVisits)) > 0)
-        prefs().increment("qq");
+        prefs().increment(Keys::qq);
     AudioController::playMusic(Sound::MainMenu);
     GameTimeManager::instance->CalculateDayForReward();
     (prefs().isCleared(Keys::PolicyPopupApear) ? BgAnim : privacyPopup)->setActive(true);
@@ -91,8 +91,7 @@ void GameStartController::ResetGameData() {
 }
 
 void GameStartController::UnlockRestaurantsNow() {
-    constexpr std::string_view unlockCount = "UnlockResCount";
-    const int position = prefs().getInt(unlockCount);
+    const int position = prefs().getInt(Keys::UnlockResCount);
     if (position == 0) {
         prefs().setFlag(Keys::DirectedGamePlay);
         prefs().setFlag(Keys::isStoryFinished);
@@ -115,10 +114,10 @@ void GameStartController::UnlockRestaurantsNow() {
         prefs().setInt(Keys::levelState(restaurant, level), 0);
     for (int level = firstLevel; level < lastLevel; ++level)
         prefs().setFlag(Keys::keyCollected(level));
-    for (const auto key : {Keys::HighestLevelUnlocked, Keys::AC_LevelsWon, Keys::Keys})
+    for (const auto& key : {Keys::HighestLevelUnlocked, Keys::AC_LevelsWon, Keys::Keys})
         prefs().setInt(key, lastLevel);
     prefs().setInt(Keys::latestUnlockedRestaurant, restaurant);
-    prefs().setInt(unlockCount, position + 1);
+    prefs().setInt(Keys::UnlockResCount, position + 1);
     Log::info("res index: {} res starting level: {} levels in res: {} previous res: {} won key: {}",
               position, firstLevel, levels, previous, lastLevel);
 }

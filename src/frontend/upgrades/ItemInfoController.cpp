@@ -26,8 +26,7 @@ void countKitchenIfComplete(int position) {
                              [position](const auto* item) { return isFull(*item, position); }))
         return;
     prefs().increment(Keys::AC_kitchenUp);
-    prefs().setInt(
-        Keys::indexed(Keys::C_KFullyUpgrade, GameData::restaurantUnlockOrder.at(position)), 1);
+    prefs().setInt(Keys::C_KFullyUpgrade.at(GameData::restaurantUnlockOrder.at(position)), 1);
 }
 
 } // namespace

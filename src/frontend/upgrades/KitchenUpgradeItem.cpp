@@ -1,6 +1,7 @@
 #include "frontend/upgrades/KitchenUpgradeItem.h"
 
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Text.h"
@@ -36,7 +37,7 @@ void KitchenUpgradeItem::SetUpUpgradeItem(const KitchenUpgradeInfo& info, int po
     itemName->text = info.itemName;
     itemImage->picture = info.picture;
 
-    const std::string seenKey = fmt::format("anim{}{}", nameOf(TechnicalName), position);
+    const FormedKey seenKey = SharedPreferences::upgradeShown.at(TechnicalName, position);
     if (unlocked && prefs().getInt(seenKey) == 1) {
         UnlockItem();
         return;

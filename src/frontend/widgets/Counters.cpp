@@ -39,20 +39,20 @@ void StoredCounter::onEnable() {
 }
 
 void StoredCounter::onUpdate() {
-    const std::string_view entry = key();
-    if (entry.empty()) return;
-    const int amount = prefs().getInt(entry);
+    const SavedKey* entry = key();
+    if (!entry) return;
+    const int amount = prefs().getInt(*entry);
     if (shown == amount) return;
     shown = amount;
     label->setNumber(amount);
 }
 
-std::string_view CoinsCounter::key() const {
-    return SharedPreferences::coinsCount;
+const SavedKey* CoinsCounter::key() const {
+    return &SharedPreferences::coinsCount;
 }
 
-std::string_view GemsCounter::key() const {
-    return SharedPreferences::diamondsCount;
+const SavedKey* GemsCounter::key() const {
+    return &SharedPreferences::diamondsCount;
 }
 
 void Counter::onCreate() {
@@ -60,13 +60,13 @@ void Counter::onCreate() {
     issideBooster = panel && panel->name == "SideBoosters";
 }
 
-std::string_view Counter::key() const {
+const SavedKey* Counter::key() const {
     const bool inPlay = issideBooster && BoosterControllForGamePlay::instance;
     for (const BoosterLabel& row : boosterLabels) {
         if (row.name != BoosterName) continue;
-        return SharedPreferences::booster(inPlay ? row.duringLevel : row.beforeLevel);
+        return &SharedPreferences::booster(inPlay ? row.duringLevel : row.beforeLevel);
     }
-    return {};
+    return nullptr;
 }
 
 void Counter_::check() const {

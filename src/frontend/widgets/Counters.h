@@ -1,6 +1,8 @@
 /// Labels that show what the player owns. Each writes into the `Text` on its own object.
 #pragma once
 
+#include "core/SavedKey.h"
+
 #include "core/Booster.h"
 #include "engine/Engine.h"
 
@@ -15,7 +17,8 @@ public:
 
 private:
     /// Empty leaves the text as it is.
-    virtual std::string_view key() const = 0;
+    /// Null for none.
+    virtual const SavedKey* key() const = 0;
 
     void onEnable() override;
     void onUpdate() override;
@@ -25,11 +28,11 @@ private:
 };
 
 class CoinsCounter : public StoredCounter {
-    std::string_view key() const override;
+    const SavedKey* key() const override;
 };
 
 class GemsCounter : public StoredCounter {
-    std::string_view key() const override;
+    const SavedKey* key() const override;
 };
 
 /// The stock of a booster. Three steps below a level's "SideBoosters", the names stand for the
@@ -43,7 +46,7 @@ public:
 
 private:
     void onCreate() override;
-    std::string_view key() const override;
+    const SavedKey* key() const override;
 
     bool issideBooster = false;
 };

@@ -17,7 +17,7 @@ using Keys = SharedPreferences;
 constexpr float patiencePerItem = 5;
 
 void count(std::initializer_list<Keys::Key> counters) {
-    for (const Keys::Key counter : counters) prefs().increment(counter);
+    for (const Keys::Key& counter : counters) prefs().increment(counter);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ void CustomerController::countDeparture() {
     }
     if (MainGameController::gameIsFinished) return;
     if (isStillPleased()) {
-        for (const auto key : {Keys::LikesFromCustomers, Keys::AC_likeCustomers, Keys::C_Likes})
+        for (const auto& key : {Keys::LikesFromCustomers, Keys::AC_likeCustomers, Keys::C_Likes})
             prefs().increment(key);
         DisableLikeIconOnPatienceBar();
     }

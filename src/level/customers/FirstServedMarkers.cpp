@@ -30,7 +30,7 @@ std::vector<Marker> markersOf(int restaurant) {
         {GameData::MD2unlockLevel.at(restaurant), Keys::isFirstMD2TopingServed}};
     if (restaurant == sundaeShop)
         markers.push_back({GameData::AD2unlockLevel.at(restaurant), Keys::isFirstAD2TopingServed});
-    else if (prefs().isSet(Keys::indexed(Keys::isStopedForRes, restaurant)))
+    else if (prefs().isSet(Keys::isStopedForRes.at(restaurant)))
         return {};
     markers.push_back(
         {GameData::SideOrderUnlockLevel.at(restaurant), Keys::isFirstSideOrderServed});
@@ -44,7 +44,7 @@ void markFirstServedItem(int restaurant, int level) {
         if (level != unlockLevel || prefs().isSet(key)) continue;
         prefs().setFlag(key);
         if (key == Keys::isFirstSideOrderServed)
-            prefs().setFlag(Keys::indexed(Keys::isStopedForRes, restaurant));
+            prefs().setFlag(Keys::isStopedForRes.at(restaurant));
         return;
     }
 }

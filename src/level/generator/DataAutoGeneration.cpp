@@ -89,12 +89,11 @@ void DataAutoGeneration::ResetValues() {
 
 void DataAutoGeneration::GiveMeMyTarget() {
     Log::error("selected level {}", selectedLevel);
-    const int wins = prefs().getInt(SharedPreferences::levelState(resNumber, selectedLevel));
-    whichStar = wins > 0 && wins < Levels::tiers ? wins : 0;
-
     const Restaurant& menu = GameData::restaurant(resNumber);
     if (selectedLevel < 0 || selectedLevel >= std::ssize(menu.levels))
         throw ValueError("there is no such level");
+    const int wins = prefs().getInt(SharedPreferences::levelState(resNumber, selectedLevel));
+    whichStar = wins > 0 && wins < Levels::tiers ? wins : 0;
     const Levels& level = menu.levels[selectedLevel];
     const StarData& tier = level.StarsData.at(whichStar);
 

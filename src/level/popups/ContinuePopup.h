@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Booster.h"
+#include "core/SavedKey.h"
 #include "engine/Engine.h"
 
 namespace skillet {
@@ -47,7 +48,7 @@ public:
 
 protected:
     /// `usesKey` names the entry that counts how often this continue was taken.
-    FirstFreeContinuePopup(Booster booster, std::string_view usesKey)
+    FirstFreeContinuePopup(Booster booster, const SavedKey& usesKey)
         : ContinuePopup(booster), usesKey(usesKey) {}
 
     // The player's answers, as analytics number them. A free continue counts as a booster.
@@ -69,7 +70,7 @@ private:
     Ref<SceneObject> btnBooster;
     Ref<SceneObject> tut;
 
-    std::string_view usesKey;
+    SavedKey usesKey;
 };
 
 } // namespace skillet

@@ -2,13 +2,15 @@
 /// level.
 #pragma once
 
+#include "core/SharedPreferences.h"
 #include "level/popups/ContinuePopup.h"
 
 namespace skillet {
 
 class MoreTimePopup : public FirstFreeContinuePopup {
 public:
-    MoreTimePopup() : FirstFreeContinuePopup(Booster::ExtraTime, "ootpu") {}
+    MoreTimePopup()
+        : FirstFreeContinuePopup(Booster::ExtraTime, SharedPreferences::freeExtraTime) {}
 
     void onCloseBtn();
 

@@ -8,8 +8,6 @@
 namespace skillet {
 namespace {
 
-/// Holds 1 when the extra customers were paid for with a video.
-constexpr std::string_view byVideoKey = "video";
 constexpr float secondsBeforeStopping = 1;
 
 } // namespace
@@ -21,14 +19,14 @@ void OutOfCustomers::describe(Fields& fields) {
 
 void OutOfCustomers::onEnable() {
     FirstFreeContinuePopup::onEnable();
-    prefs().setInt(byVideoKey, 0);
+    prefs().setInt(SharedPreferences::extraCustomersForVideo, 0);
     canUseExtraCustomersOrder = false;
     EnableBlackBG = after(Wait::seconds(secondsBeforeStopping), [] { Time::setScale(0); });
 }
 
 void OutOfCustomers::carryOn(Payment payment) {
     TrackAnalytics::MetricaAnalyticsMoreCustomer(reported(payment));
-    if (payment == Payment::Video) prefs().setInt(byVideoKey, 1);
+    if (payment == Payment::Video) prefs().setInt(SharedPreferences::extraCustomersForVideo, 1);
     canUseExtraCustomersOrder = true;
     prefs().setFlag(SharedPreferences::OutOfCustomersPurchased);
     prefs().increment(SharedPreferences::AC_buyCustomer);

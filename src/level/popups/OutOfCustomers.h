@@ -2,6 +2,7 @@
 /// Declining ends the level.
 #pragma once
 
+#include "core/SharedPreferences.h"
 #include "level/popups/ContinuePopup.h"
 
 namespace skillet {
@@ -11,7 +12,8 @@ public:
     /// Customers now order from `GameData::outOfCustomersOrder`.
     static inline bool& canUseExtraCustomersOrder = perRun(false);
 
-    OutOfCustomers() : FirstFreeContinuePopup(Booster::ExtraCustomers, "oocpu") {}
+    OutOfCustomers()
+        : FirstFreeContinuePopup(Booster::ExtraCustomers, SharedPreferences::freeExtraCustomers) {}
 
     void onCloseBtn();
 

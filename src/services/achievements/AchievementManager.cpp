@@ -10,8 +10,8 @@ constexpr float bannerSeconds = 2;
 
 } // namespace
 
-std::string_view AchievementManager::GetStringById(int id) {
-    return id == 0 ? "" : Achievement::withId(id).counter;
+SavedKey AchievementManager::GetStringById(int id) {
+    return Achievement::withId(id).counter;
 }
 
 void AchievementManager::describe(Fields& fields) {
@@ -42,7 +42,7 @@ Routine AchievementManager::CheckMyStatus(int achivId, bool updateUI) {
     const Achievement& achievement = Achievement::withId(achivId);
     Log::info("Achievement Level is: {}", achievement.tiersCollected());
     if (achievement.isFinished()) co_return;
-    const std::string_view counter = GetStringById(achivId);
+    const SavedKey counter = GetStringById(achivId);
     const int target = achievement.target();
     AWAIT(Wait::until([counter, target] { return prefs().getInt(counter) >= target; }));
     achievement.markReached();

@@ -14,7 +14,7 @@ public:
     static inline Ref<AchievementManager>& instance = perRun<Ref<AchievementManager>>();
 
     /// The key of the achievement's counter; empty for id 0.
-    static std::string_view GetStringById(int id);
+    static SavedKey GetStringById(int id);
 
     /// Starts waiting for the achievement's running tier, unless it is finished.
     void watch(int achivId, bool updateUI);

@@ -86,12 +86,12 @@ constexpr std::array<Achievement, Achievement::count> achievements{{
 }};
 // clang-format on
 
-std::string stateKey(int id) {
-    return Keys::indexed(Keys::A_Collectable, id);
+FormedKey stateKey(int id) {
+    return Keys::A_Collectable.at(id);
 }
 
 std::string reachedState(int tier) {
-    return Keys::indexed("true", tier + 1);
+    return "true" + std::to_string(tier + 1);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ int Achievement::tiersLeft() {
 }
 
 int Achievement::tiersCollected() const {
-    const int collected = prefs().getInt(Keys::indexed(Keys::AchievementLevel, id));
+    const int collected = prefs().getInt(Keys::AchievementLevel.at(id));
     return collected < 0 ? tiers : std::min(collected, tiers);
 }
 
@@ -132,14 +132,14 @@ bool Achievement::isCollectable() const {
 
 void Achievement::markReached() const {
     if (GameTimeManager::instance && GameTimeManager::instance->isGameCentreLoggedIn) {
-        prefs().setInt(Keys::indexed(Keys::indexed(Keys::A_CollectableGC, id - 1), tier() + 1), 1);
+        prefs().setInt(Keys::A_CollectableGC.at(id - 1, tier() + 1), 1);
     }
     prefs().setString(stateKey(id), reachedState(tier()));
 }
 
 void Achievement::collect() const {
     prefs().increment(Keys::diamondsCount, reward());
-    prefs().increment(Keys::indexed(Keys::AchievementLevel, id));
+    prefs().increment(Keys::AchievementLevel.at(id));
     prefs().setString(stateKey(id), isFinished() ? "NO" : "false");
     prefs().increment(Keys::C_CollectAchiev);
 }

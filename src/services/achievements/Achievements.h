@@ -2,6 +2,9 @@
 /// its three tiers pays gems once. Ids run from 1 and are part of saved games.
 #pragma once
 
+#include "core/SavedKey.h"
+#include "core/data/AchievementFigures.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,8 +12,8 @@
 namespace skillet {
 
 struct Achievement {
-    static constexpr int count = 35;
-    static constexpr int tiers = 3;
+    static constexpr int count = AchievementFigures::count;
+    static constexpr int tiers = AchievementFigures::tiers;
 
     static const Achievement& withId(int id);
     /// Over all achievements, those that have not been collected.
@@ -32,7 +35,7 @@ struct Achievement {
     void collect() const;
 
     int id;
-    std::string_view counter;
+    SavedKey counter;
     std::string_view title;
     std::array<int, tiers> targets;
     std::array<int, tiers> gems;

@@ -1,6 +1,7 @@
 /// The cycle of challenge days: what each asks for, how long it lasts and what it pays.
 #pragma once
 
+#include "core/data/ChallengeFigures.h"
 #include "services/rewards/Reward.h"
 
 #include <vector>
@@ -8,8 +9,8 @@
 namespace skillet {
 
 struct ChallengeDay {
-    static constexpr int count = 11;
-    static constexpr int mostChallenges = 3;
+    static constexpr int count = ChallengeFigures::days;
+    static constexpr int mostChallenges = ChallengeFigures::mostChallenges;
 
     struct Offer {
         int kind;
@@ -28,7 +29,9 @@ struct ChallengeDay {
     /// The same when it is claimed after a won level, where there is room for two things only.
     Reward rewardAfterWin(int position) const;
 
-    int hours;
+    /// How long the day lasts.
+    int hours() const;
+
     std::string_view rewardString;
     std::vector<Offer> offers;
 };

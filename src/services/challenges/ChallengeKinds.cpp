@@ -14,38 +14,24 @@ using enum ChallengeKind::Id;
 
 // clang-format off
 constexpr ChallengeKind kinds[] = {
-    {WinLevels,           Keys::C_LevelWinCount,   Keys::CAN_Levels},
-    {CollectKeys,         Keys::C_CollecKeysCount, Keys::CAN_Keys,            10,  11},
-    {ServeCustomers,      Keys::C_CustomerServed,  Keys::CAN_Customers,       40,  54},
-    {ServeDishes,         Keys::C_DishesServed,    Keys::CAN_Dishes,         100, 129},
-    {ServeToppings,       Keys::C_ToppingsServed,  Keys::CAN_Topping,         50,  69},
-    {UpgradeKitchen,      Keys::C_KFullyUpgrade,   Keys::CAN_Kitchen},
-    {GetLikes,            Keys::C_Likes,           Keys::CAN_Likes,           25,  34},
-    {BurnDishes,          Keys::C_BurnDishes,      Keys::CAN_Burn,            12,  14},
-    {LoseCustomers,       Keys::C_LossCustomer,    Keys::CAN_LossCustomers,   15,  19},
-    {UseBoosters,         Keys::C_UseBooster,      Keys::CAN_Boosters,         5,   9},
-    {WatchVideos,         Keys::C_WatchAd,         Keys::CAN_WatchAds,         5,   7},
-    {ServeDrinks,         Keys::C_DrinksServed,    Keys::CAN_Drinks,          80,  99},
-    {CollectAchievements, Keys::C_CollectAchiev,   Keys::CAN_ColllectAchiev,   2,   2},
-    {Pause,               Keys::C_PauseCount,      Keys::CAN_Pause,            5,   9},
-    {ReplayLevel,         Keys::C_LevelPlayCount,  Keys::CAN_LevelPlay,        3,   4},
-};
-
-struct LevelGoal {
-    int day;
-    int fewestLevelsLeft;
-    int least;
-    int most;
-};
-constexpr int winsInARowDay = 8;
-constexpr LevelGoal levelGoals[] = {
-    {1,             8, 12, 15},
-    {winsInARowDay, 4,  4,  7},
-    {11,            8,  8, 11},
+    {WinLevels,           &Keys::C_LevelWinCount,   Keys::CAN_Levels},
+    {CollectKeys,         &Keys::C_CollecKeysCount, Keys::CAN_Keys},
+    {ServeCustomers,      &Keys::C_CustomerServed,  Keys::CAN_Customers},
+    {ServeDishes,         &Keys::C_DishesServed,    Keys::CAN_Dishes},
+    {ServeToppings,       &Keys::C_ToppingsServed,  Keys::CAN_Topping},
+    {UpgradeKitchen,      nullptr,                  Keys::CAN_Kitchen},
+    {GetLikes,            &Keys::C_Likes,           Keys::CAN_Likes},
+    {BurnDishes,          &Keys::C_BurnDishes,      Keys::CAN_Burn},
+    {LoseCustomers,       &Keys::C_LossCustomer,    Keys::CAN_LossCustomers},
+    {UseBoosters,         &Keys::C_UseBooster,      Keys::CAN_Boosters},
+    {WatchVideos,         &Keys::C_WatchAd,         Keys::CAN_WatchAds},
+    {ServeDrinks,         &Keys::C_DrinksServed,    Keys::CAN_Drinks},
+    {CollectAchievements, &Keys::C_CollectAchiev,   Keys::CAN_ColllectAchiev},
+    {Pause,               &Keys::C_PauseCount,      Keys::CAN_Pause},
+    {ReplayLevel,         &Keys::C_LevelPlayCount,  Keys::CAN_LevelPlay},
 };
 // clang-format on
-
-constexpr int fewestKeysLeft = 5;
+static_assert(std::size(kinds) == ChallengeFigures::kinds);
 
 /// Never more than is left to be had.
 int drawOutOf(int left, int fewestLeft, int least, int most) {
@@ -55,7 +41,7 @@ int drawOutOf(int left, int fewestLeft, int least, int most) {
 
 int drawLevels(int day) {
     const int left = GameData::totalLevels - prefs().getInt(Keys::HighestLevelUnlocked);
-    for (const LevelGoal& goal : levelGoals) {
+    for (const ChallengeLevelGoal& goal : ChallengeFigures::levelGoals) {
         if (goal.day == day) return drawOutOf(left, goal.fewestLevelsLeft, goal.least, goal.most);
     }
     return ChallengeKind::notOffered;
@@ -63,8 +49,8 @@ int drawLevels(int day) {
 
 bool isKitchenComplete(int position) {
     if (position < 0 || position >= GameData::restaurantPositions) return false;
-    return prefs().getInt(Keys::indexed(Keys::C_KFullyUpgrade,
-                                        GameData::restaurantUnlockOrder.at(position))) == 1;
+    return prefs().getInt(Keys::C_KFullyUpgrade.at(GameData::restaurantUnlockOrder.at(position))) ==
+           1;
 }
 
 /// The "amount" is the latest restaurant, counted from 1.
@@ -74,16 +60,17 @@ int drawKitchen() {
     return isKitchenComplete(position) ? ChallengeKind::notOffered : position + 1;
 }
 
-int draw(const ChallengeKind& kind, int day) {
+int drawFor(const ChallengeKind& kind, int day) {
+    const ChallengeDraw& draw = kind.draw();
     switch (kind.id) {
     case WinLevels: return drawLevels(day);
     case UpgradeKitchen: return drawKitchen();
     case CollectKeys:
-        return drawOutOf(GameData::totalLevels - prefs().getInt(Keys::Keys), fewestKeysLeft,
-                         kind.least, kind.most);
+        return drawOutOf(GameData::totalLevels - prefs().getInt(Keys::Keys), draw.fewestLeft,
+                         draw.least, draw.most);
     case CollectAchievements:
-        return drawOutOf(Achievement::tiersLeft(), kind.least, kind.least, kind.most);
-    default: return Random::range(kind.least, kind.most + 1);
+        return drawOutOf(Achievement::tiersLeft(), draw.fewestLeft, draw.least, draw.most);
+    default: return Random::range(draw.least, draw.most + 1);
     }
 }
 
@@ -95,21 +82,21 @@ const ChallengeKind& ChallengeKind::withId(int id) {
 }
 
 bool ChallengeKind::isAccepted() const {
-    return prefs().isSet(Keys::indexed(Keys::ACAccepted, id));
+    return prefs().isSet(Keys::ACAccepted.at(id));
 }
 
 void ChallengeKind::setAccepted(bool accepted) const {
-    prefs().setFlag(Keys::indexed(Keys::ACAccepted, id), accepted);
+    prefs().setFlag(Keys::ACAccepted.at(id), accepted);
 }
 
 int ChallengeKind::progress() const {
     if (!isAccepted()) return 0;
     if (id == UpgradeKitchen) return isKitchenComplete(needed() - 1) ? needed() : 0;
-    return prefs().getInt(counterKey);
+    return prefs().getInt(*counterKey);
 }
 
 void ChallengeKind::resetProgress() const {
-    if (id != UpgradeKitchen) prefs().setInt(counterKey, 0);
+    if (counterKey) prefs().setInt(*counterKey, 0);
 }
 
 int ChallengeKind::needed() const {
@@ -117,8 +104,8 @@ int ChallengeKind::needed() const {
 }
 
 void ChallengeKind::drawNeeded(int day) const {
-    prefs().setFlag(Keys::C_IsStackWins, id == WinLevels && day == winsInARowDay);
-    prefs().setInt(neededKey, draw(*this, day));
+    prefs().setFlag(Keys::C_IsStackWins, id == WinLevels && day == ChallengeFigures::winsInARowDay);
+    prefs().setInt(neededKey, drawFor(*this, day));
 }
 
 } // namespace skillet

@@ -1,7 +1,8 @@
 /// What a challenge can ask for: the counter that play raises, and how the needed amount is drawn.
 #pragma once
 
-#include <string_view>
+#include "core/SavedKey.h"
+#include "core/data/ChallengeFigures.h"
 
 namespace skillet {
 
@@ -38,12 +39,13 @@ struct ChallengeKind {
     /// Draws and saves the needed amount for that challenge day.
     void drawNeeded(int day) const;
 
-    Id id;
-    std::string_view counterKey;
-    std::string_view neededKey;
     /// The range of the needed amount, unless it depends on how far the player has come.
-    int least = 0;
-    int most = 0;
+    const ChallengeDraw& draw() const { return ChallengeFigures::draws.at(id - 1); }
+
+    Id id;
+    /// Null where progress is the kitchen's own state.
+    const SavedKey* counterKey;
+    SavedKey neededKey;
 };
 
 } // namespace skillet

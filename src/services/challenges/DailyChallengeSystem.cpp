@@ -38,11 +38,11 @@ int DailyChallengeSystem::GetProgressAmount(int kind, bool set) {
 }
 
 bool DailyChallengeSystem::isCollected(int position) {
-    return prefs().isSet(Keys::indexed(Keys::ChalRewardCollected, position));
+    return prefs().isSet(Keys::ChalRewardCollected.at(position));
 }
 
 void DailyChallengeSystem::setCollected(int position, bool collected) {
-    prefs().setFlag(Keys::indexed(Keys::ChalRewardCollected, position), collected);
+    prefs().setFlag(Keys::ChalRewardCollected.at(position), collected);
 }
 
 void DailyChallengeSystem::onCreate() {
@@ -69,7 +69,7 @@ void DailyChallengeSystem::beginNextDay(DateTime now) {
     Log::info("Give the New challenge now! for current date: {}", now.toString());
     chalDay = UpdateChalDay(chalDay);
     const ChallengeDay& day = ChallengeDay::numbered(chalDay);
-    curChalEndDate = now.plusSeconds(day.hours * DateTime::secondsPerHour);
+    curChalEndDate = now.plusSeconds(day.hours() * DateTime::secondsPerHour);
     prefs().setInt(Keys::C_DayCount, chalDay);
     prefs().setDate(Keys::C_CurrrentEndDate, curChalEndDate);
     for (int position = 0; position < ChallengeDay::mostChallenges; ++position)
@@ -98,7 +98,7 @@ void DailyChallengeSystem::SetChallenge(int chalCount) {
         const int needed = GetSetNeededAmount(offer.kind, true);
         if (needed <= 0) continue;
         activeChal.push_back({offer.kind, std::string(offer.title),
-                              withAmount(offer.description, needed), needed, day.hours});
+                              withAmount(offer.description, needed), needed, day.hours()});
     }
 }
 

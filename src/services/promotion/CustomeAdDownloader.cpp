@@ -91,7 +91,7 @@ void forgetAdsBesides(AdInfo& info) {
             CustomAdDataHandler::RemoveImage(fmt::format("{}/{}", imageFolder, file));
     }
     for (const std::string& key : prefs().keysStartingWith(numberedVersionPrefix)) {
-        if (numberBetween(key, numberedVersionPrefix, "")) prefs().erase(key);
+        if (numberBetween(key, numberedVersionPrefix, "")) prefs().eraseRow(key);
     }
 }
 

@@ -15,7 +15,7 @@ constexpr float timeoutSeconds = 5;
 
 struct Switch {
     std::string_view remoteKey;
-    std::string_view storedAs;
+    SavedKey storedAs;
     bool isInteger;
     std::string_view whenMissing;
 };
@@ -31,7 +31,7 @@ constexpr std::array<Switch, 10> switches{{
     {"Show_GameWin_Ads",     Keys::CanShowGameWinAds,    true,  "1"},
     {"rateCounter",          Keys::RateCounter,          true,  "9"},
     {"Policypop",            Keys::ShowPolicyPopup,      false, "YES"},
-    {"BuiltInAds",           "BuiltInAds",               false, "YES"},
+    {"BuiltInAds",           Keys::BuiltInAds,           false, "YES"},
     {"Rewarded_Rate_Ios",    Keys::Rewarded_Rate_Ios,    false, "NO"},
 }};
 // clang-format on
@@ -80,7 +80,7 @@ Routine PlistVNTControler::GetInfoPlistData(std::string url) {
 }
 
 void PlistVNTControler::SetInfoData(const PlistDataBinary::Entries& info) {
-    PreferenceEntries values;
+    SwitchValues values;
     for (const Switch& row : switches) {
         const std::string_view text = valueOr(info, row.remoteKey, row.whenMissing);
         if (!row.isInteger) {
@@ -100,7 +100,7 @@ void PlistVNTControler::SetDefaultValues() {
     SetInfoData({{"rateCounter", "5"}});
 }
 
-void PlistVNTControler::SetPrefValues(const PreferenceEntries& values) {
+void PlistVNTControler::SetPrefValues(const SwitchValues& values) {
     for (const auto& [key, value] : values) prefs().set(key, value);
     plistdownloaded = true;
 }

@@ -3,6 +3,7 @@
 /// gives fall-back values; a file that cannot be read leaves those of earlier runs.
 #pragma once
 
+#include "core/SavedKey.h"
 #include "engine/Engine.h"
 #include "services/remote/PlistDataBinary.h"
 
@@ -24,7 +25,8 @@ private:
     Routine GetInfoPlistData(std::string url);
     void SetInfoData(const PlistDataBinary::Entries& info);
     void SetDefaultValues();
-    static void SetPrefValues(const PreferenceEntries& values);
+    using SwitchValues = std::vector<std::pair<SavedKey, PreferenceValue>>;
+    static void SetPrefValues(const SwitchValues& values);
 };
 
 } // namespace skillet

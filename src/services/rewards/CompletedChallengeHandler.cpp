@@ -1,7 +1,9 @@
 #include "services/rewards/CompletedChallengeHandler.h"
 
 #include "core/GameData.h"
+#include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
+#include "core/data/RewardFigures.h"
 #include "frontend/map/ResSceneControler.h"
 #include "services/ads/AdsHandler.h"
 #include "services/rewards/InitialScreensController.h"
@@ -10,10 +12,12 @@
 namespace skillet {
 namespace {
 
-constexpr std::string_view unclaimedKey = "UnclaimedReward";
-
 constexpr Reward firstWelcomeGift{.gems = 25, .hours = 1};
 constexpr Reward secondWelcomeGift{.coins = 600};
+// A reward that waits in the save is held to the largest that any table pays.
+static_assert(secondWelcomeGift.coins == RewardFigures::largestCoins);
+static_assert(firstWelcomeGift.gems <= RewardFigures::largestGems &&
+              firstWelcomeGift.hours <= RewardFigures::largestHours);
 
 } // namespace
 
@@ -48,7 +52,8 @@ void CompletedChallengeHandler::SetCompletedInterface(int rewardCount, int gemss
                                                       double hours, bool isRelaxCorner, int bNum,
                                                       int coins) {
     pending_ = {gemss, coins, boosters, static_cast<Booster>(bNum), hours};
-    if (!isWelcomeGift()) prefs().setString(unclaimedKey, pending_->toSaved());
+    if (!isWelcomeGift())
+        prefs().setString(SharedPreferences::UnclaimedReward, pending_->toSaved());
 
     Reward shown = *pending_;
     if (isRelaxCorner || rewardCount != 1) shown.coins = 0;
@@ -71,7 +76,7 @@ void CompletedChallengeHandler::claim(bool isDouble) {
     if (isWelcomeGift()) {
         finishWelcomeGift();
     } else {
-        prefs().setString(unclaimedKey, "");
+        prefs().setString(SharedPreferences::UnclaimedReward, "");
         InitialScreensController::moveOn();
     }
     if (ResSceneControler::Instance) {
@@ -94,9 +99,9 @@ void CompletedChallengeHandler::abandon() {
 }
 
 void CompletedChallengeHandler::payUnclaimed() {
-    const std::string saved = prefs().getString(unclaimedKey);
+    const std::string saved = prefs().getString(SharedPreferences::UnclaimedReward);
     if (saved.empty()) return;
-    prefs().setString(unclaimedKey, "");
+    prefs().setString(SharedPreferences::UnclaimedReward, "");
     Reward::fromSaved(saved).pay();
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameTimeManager.h"
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
+#include "core/data/RewardFigures.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "frontend/map/ResSceneControler.h"
@@ -21,7 +22,7 @@ using Keys = SharedPreferences;
 constexpr float congratulationSeconds = 2;
 constexpr float congratulationExitSeconds = 0.5f;
 
-constexpr int calendarDays = 7;
+constexpr int calendarDays = RewardFigures::calendarDays;
 constexpr std::array<Reward, calendarDays> dailyRewards{{
     {.gems = 50},
     {.gems = 70},
@@ -31,6 +32,10 @@ constexpr std::array<Reward, calendarDays> dailyRewards{{
     {.gems = 100},
     {.gems = 200},
 }};
+// A reward that waits in the save is held to the largest that any table pays.
+static_assert(std::ranges::max(dailyRewards, {}, &Reward::gems).gems == RewardFigures::largestGems);
+static_assert(std::ranges::max(dailyRewards, {}, &Reward::boosters).boosters <=
+              RewardFigures::largestBoosters);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 /// no other popup or tip shows. Nothing happens before the second welcome gift is claimed.
 #pragma once
 
+#include "core/SharedPreferences.h"
 #include "engine/Engine.h"
 
 namespace skillet {
@@ -12,7 +13,7 @@ public:
     static inline Ref<InitialScreensController>& instance = perRun<Ref<InitialScreensController>>();
 
     /// The entry that holds 1 once the second welcome gift is claimed.
-    static constexpr std::string_view unlockedKey = "l2set";
+    static constexpr const SavedKey& unlockedKey = SharedPreferences::secondLevelGiftOpened;
 
     /// `OpenPopups`, in a scene that has a controller.
     static void moveOn();

@@ -2,6 +2,7 @@
 
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
+#include "core/data/RewardFigures.h"
 #include "engine/draw/Image.h"
 #include "frontend/widgets/PopupOpenClose.h"
 #include "services/ads/AdsHandler.h"
@@ -13,9 +14,7 @@
 namespace skillet {
 namespace {
 
-constexpr std::string_view rungKey = "rccounter";
-
-constexpr int top = 5;
+constexpr int top = RewardFigures::relaxCornerRungs;
 constexpr std::array<Reward, top> ladder{{
     {.gems = 10},
     {.boosters = 1, .booster = Booster::AutoServe},
@@ -23,9 +22,14 @@ constexpr std::array<Reward, top> ladder{{
     {.gems = 20},
     {.hours = 0.25},
 }};
+static_assert(std::ranges::all_of(ladder, [](const Reward& reward) {
+    return reward.gems <= RewardFigures::largestGems &&
+           reward.boosters <= RewardFigures::largestBoosters &&
+           reward.hours <= RewardFigures::largestHours;
+}));
 
 int nextRung() {
-    return std::clamp(prefs().getInt(rungKey), 0, top);
+    return std::clamp(prefs().getInt(SharedPreferences::relaxCornerRung), 0, top);
 }
 
 } // namespace
@@ -50,7 +54,7 @@ void RelaxCorner::check() const {
 void RelaxCorner::onEnable() {
     if (prefs().isSet(SharedPreferences::resetRelaxCornerCounter)) {
         prefs().setFlag(SharedPreferences::resetRelaxCornerCounter, false);
-        prefs().setInt(rungKey, 0);
+        prefs().setInt(SharedPreferences::relaxCornerRung, 0);
     }
     const int next = nextRung();
     for (int rung = 0; rung <= top; ++rung) slots[rung]->show(rewardAt(rung));
@@ -78,7 +82,7 @@ void RelaxCorner::onVideoWatched() {
     object()->get<PopupOpenClose>()->HandlePopup();
     CCH->offer(rewardAt(rung));
     if (rung < top) {
-        prefs().setInt(rungKey, rung + 1);
+        prefs().setInt(SharedPreferences::relaxCornerRung, rung + 1);
     } else {
         ++videosPastTop_;
     }

@@ -1,7 +1,7 @@
 #include "services/rewards/Reward.h"
 
-#include "core/SavedBounds.h"
 #include "core/SharedPreferences.h"
+#include "core/data/RewardFigures.h"
 #include "engine/content/Parse.h"
 #include "services/challenges/DailyChallengeSystem.h"
 #include "services/remote/RemoteText.h"
@@ -43,9 +43,9 @@ Reward Reward::fromSaved(std::string_view text) {
         return std::clamp(numberOrZero<int>(word), 0, most);
     };
     const double hours = numberOrZero<double>(words[4]);
-    return {upTo(SavedBounds::largestGems, words[0]), upTo(SavedBounds::largestCoins, words[1]),
-            upTo(SavedBounds::largestBoosters, words[2]), static_cast<Booster>(kind),
-            hours > 0 ? std::min(hours, SavedBounds::largestHours) : 0};
+    return {upTo(RewardFigures::largestGems, words[0]), upTo(RewardFigures::largestCoins, words[1]),
+            upTo(RewardFigures::largestBoosters, words[2]), static_cast<Booster>(kind),
+            hours > 0 ? std::min(hours, RewardFigures::largestHours) : 0};
 }
 
 std::string Reward::toSaved() const {

@@ -71,7 +71,7 @@ void MainIngredientsHandler::PlaceIngredient() {
     SceneObject& place = *ingPlcmnt.at(*index);
     if (!fillsStoves()) return fillPlate(*place.get<PlateTapHandler>());
     fillStove(place);
-    if (!rules_.stoveCounter.empty()) prefs().increment(rules_.stoveCounter);
+    if (rules_.stoveCounter) prefs().increment(*rules_.stoveCounter);
 }
 
 std::optional<int> MainIngredientsHandler::findFreePlace() const {

@@ -24,14 +24,14 @@ namespace supplies {
 using enum SupplyRules::Trait;
 constexpr SupplyRules rows[] = {
     //  the base goes on, making   counter
-    {0, Empty,        Base,  "",                             0},
-    {1, Empty,        Base,  "",                             0},
-    {2, Empty,        Base,  "",                             LocksEntree | WobblesRawItem},
-    {4, Empty,        Base,  SharedPreferences::AC_Res4AIng, LocksEntree | WobblesPlate},
-    {5, Empty,        Base,  "",                             0},
-    {6, Empty,        Base,  "",                             IgnoresTips | WobblesRawItem},
-    {7, Empty,        Base,  "",                             LocksEntree | CreatesItems},
-    {8, NeedsTopping, Ready, "",                             0},
+    {0, Empty,        Base,  nullptr,                             0},
+    {1, Empty,        Base,  nullptr,                             0},
+    {2, Empty,        Base,  nullptr,                             LocksEntree | WobblesRawItem},
+    {4, Empty,        Base,  &SharedPreferences::AC_Res4AIng, LocksEntree | WobblesPlate},
+    {5, Empty,        Base,  nullptr,                             0},
+    {6, Empty,        Base,  nullptr,                             IgnoresTips | WobblesRawItem},
+    {7, Empty,        Base,  nullptr,                             LocksEntree | CreatesItems},
+    {8, NeedsTopping, Ready, nullptr,                             0},
 };
 } // namespace supplies
 

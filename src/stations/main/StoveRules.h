@@ -25,7 +25,7 @@ struct SupplyRules {
     PlateStage plateBefore;
     PlateStage plateAfter;
     /// Counts every item that goes on a stove.
-    std::string_view stoveCounter;
+    const SavedKey* stoveCounter;
     unsigned traits;
 
     bool has(Trait trait) const { return (traits & trait) != 0; }

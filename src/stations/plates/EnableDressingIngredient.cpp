@@ -31,8 +31,8 @@ void EnableDressingIngredient::describe(Fields& fields) {
 void EnableDressingIngredient::check() const {
     if (GameData::positionOf(restaurant) < 0) throw ValueError("there is no such restaurant");
     if (dressings.size() != dressingsUnlock.size()) throw ValueError("each dressing needs a level");
-    const auto& keys = SharedPreferences::EnabledItemsOnRestaurant.at(restaurant);
-    if (std::ssize(dressings) > std::ranges::count(keys, false, &std::string_view::empty))
+    const auto& keys = SharedPreferences::EnabledItemsOnRestaurant;
+    if (std::ssize(dressings) > keys.secondLast(restaurant) - keys.secondFirst() + 1)
         throw ValueError("has more dressings than the restaurant has keys for");
 }
 
@@ -53,7 +53,8 @@ void EnableDressingIngredient::CheckItems() {
     using Keys = SharedPreferences;
     for (std::size_t i = 0; i < dressings.size(); ++i) {
         const bool isFirstEver = restaurant == GameData::FirstRestaurantIndex && i == 0;
-        if (claim(Keys::EnabledItemsOnRestaurant.at(restaurant).at(i), dressingsUnlock[i]))
+        if (claim(Keys::EnabledItemsOnRestaurant.at(restaurant, static_cast<int>(i) + 1),
+                  dressingsUnlock[i]))
             reveal(*dressings[i], isFirstEver);
     }
     if (!ingridents.empty() && claim(Keys::EnabledIngrediantsOnRestaurant.at(restaurant),
@@ -66,7 +67,7 @@ void EnableDressingIngredient::CheckItems() {
     }
 }
 
-bool EnableDressingIngredient::claim(std::string_view key, int unlockLevel) const {
+bool EnableDressingIngredient::claim(SavedKeyRef key, int unlockLevel) const {
     if (level < unlockLevel || prefs().isSet(key)) return false;
     prefs().setFlag(key);
     return true;

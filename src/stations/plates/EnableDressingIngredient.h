@@ -19,7 +19,7 @@ private:
 
     void CheckItems();
     /// Whether the reveal under that key is due. If so, it is recorded as played.
-    bool claim(std::string_view key, int unlockLevel) const;
+    bool claim(SavedKeyRef key, int unlockLevel) const;
     void reveal(SceneObject& item, bool triple = false, Vec2 offset = Vec2{0});
     Routine ShowParticles(Vec2 position, bool triple);
 

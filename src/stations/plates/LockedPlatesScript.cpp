@@ -19,9 +19,9 @@ void LockedPlatesScript::check() const {
 }
 
 void LockedPlatesScript::onFirstFrame() {
-    const auto& keys = SharedPreferences::mainIngredientsMaxCounts.at(rules_.restaurant);
-    const int mains = prefs().getInt(keys[0], 1);
-    const int entrees = prefs().getInt(keys[1], 1);
+    const auto& keys = SharedPreferences::mainIngredientsMaxCounts;
+    const int mains = prefs().getInt(keys.at(rules_.restaurant, 1), 1);
+    const int entrees = prefs().getInt(keys.at(rules_.restaurant, 2), 1);
     if (rules_.logsCounts) {
         Log::error("mainDishServing count error is {}", mains);
         Log::error("entreeDishServing count error is {}", entrees);

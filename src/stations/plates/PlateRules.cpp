@@ -23,18 +23,18 @@ constexpr auto* ad2Levels = &GameData::AD2unlockLevel;
 // clang-format off
 constexpr PlateRules plates[] = {
     //    counts mains               counts entrees              tips            trash
-    {0, {{Keys::AC_Res0MD2, "MD2"}, {Keys::AC_Res0A}},          Keys::TutRes00, AtOnce,     0},
-    {1, {{Keys::AC_Res1MD1, "MD1"}, {Keys::AC_Res1A, "AD1"}},   Keys::TutRes01, AtOnce,
+    {0, {{&Keys::AC_Res0MD2, "MD2"}, {&Keys::AC_Res0A}},          &Keys::TutRes00, AtOnce,     0},
+    {1, {{&Keys::AC_Res1MD1, "MD1"}, {&Keys::AC_Res1A, "AD1"}},   &Keys::TutRes01, AtOnce,
         AutoServeWaits},
-    {2, {{},                        {Keys::AC_Res2AD1, "AD1"}}, Keys::TutRes02, PlateFlies, 0},
-    {4, {{},                        {}},                        Keys::TutRes04, LateSound,
+    {2, {{},                        {&Keys::AC_Res2AD1, "AD1"}}, &Keys::TutRes02, PlateFlies, 0},
+    {4, {{},                        {}},                        &Keys::TutRes04, LateSound,
         KeepsTrashTaps},
-    {5, {{},                        {Keys::AC_Res5A}},          Keys::TutRes05, Silent,     0},
-    {6, {{Keys::AC_Res6C},          {}},                        Keys::TutRes06, AtOnce,
+    {5, {{},                        {&Keys::AC_Res5A}},          &Keys::TutRes05, Silent,     0},
+    {6, {{&Keys::AC_Res6C},          {}},                        &Keys::TutRes06, AtOnce,
         AutoServeWaits | QuietWhenIdle | TrashesDuringTips | ReleasesBothCourses | EndsFirstPlay},
-    {7, {{Keys::AC_Res7MD2, "MD2"}, {Keys::AC_Res7A}},          Keys::TutRes07, DishFlies,
+    {7, {{&Keys::AC_Res7MD2, "MD2"}, {&Keys::AC_Res7A}},          &Keys::TutRes07, DishFlies,
         KeepsTrashTaps},
-    {8, {{Keys::AC_Res8MD1, "MD1"}, {Keys::AC_Res8A}},          Keys::TutRes08, AtOnce,     0},
+    {8, {{&Keys::AC_Res8MD1, "MD1"}, {&Keys::AC_Res8A}},          &Keys::TutRes08, AtOnce,     0},
 };
 
 constexpr DressingRules dressings[] = {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameData.h"
+#include "core/SavedKey.h"
 #include "stations/Course.h"
 
 namespace skillet {
@@ -31,14 +32,14 @@ struct PlateRules {
     };
     /// An achievement counter for served dishes: every one of the course, or only one code.
     struct Counter {
-        std::string_view key{};
+        const SavedKey* key = nullptr;
         std::string_view onlyCode{};
     };
 
     int restaurant;
     ByCourse<Counter> counters;
     /// Of the keys that record its finished tips.
-    std::string_view tipPrefix;
+    const NumberedKeys* tipSteps;
     Trash trash;
     unsigned traits;
 

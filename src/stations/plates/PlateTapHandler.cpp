@@ -88,15 +88,14 @@ void PlateTapHandler::MoveDishToCustomer(CustomerController& customer) {
 
 void PlateTapHandler::countServedDish() const {
     const PlateRules::Counter& counter = rules_.counters[course()];
-    if (!counter.key.empty() && (counter.onlyCode.empty() || counter.onlyCode == code_))
-        prefs().increment(counter.key);
+    if (counter.key && (counter.onlyCode.empty() || counter.onlyCode == code_))
+        prefs().increment(*counter.key);
 }
 
 void PlateTapHandler::finishTips() const {
     if (!TextTutorial::isActive()) return;
     const int step = TextTutorial::step();
-    const std::string completed =
-        SharedPreferences::indexed(SharedPreferences::isResTutorialCompleted, rules_.restaurant);
+    const FormedKey completed = SharedPreferences::isResTutorialCompleted.at(rules_.restaurant);
     if (rules_.has(PlateRules::EndsFirstPlay)) {
         if (step != lastTipOfFirstPlay) return;
         prefs().setFlag(completed);
@@ -106,8 +105,7 @@ void PlateTapHandler::finishTips() const {
         return;
     }
     if (step == TipSteps::serve.main) prefs().setFlag(completed);
-    if (step == TipSteps::serve.entree)
-        prefs().setFlag(SharedPreferences::indexed(rules_.tipPrefix, step));
+    if (step == TipSteps::serve.entree) prefs().setFlag(rules_.tipSteps->at(step));
     TextTutorial::close();
 }
 

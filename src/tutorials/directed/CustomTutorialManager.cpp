@@ -20,7 +20,6 @@ using Work = LessonStep::Work;
 
 constexpr int firstOrderStep = 0;
 constexpr int comboStep = 8;
-constexpr std::string_view comboTaught = "comobotut";
 constexpr float secondsBeforeLesson = 0.25f;
 /// A tap that was meant for the kitchen must not wipe a message away unread.
 constexpr float secondsToNotice = 0.7f;
@@ -66,16 +65,17 @@ void CustomTutorialManager::onFirstFrame() {
     if (!rules_.hasKitchen) return;
     MainGameController& level = *MainGameController::Instance;
     // In a timed level no stove reports its item, and the lesson would wait for ever.
-    if (!prefs().isSet(rules_.key) && level.limitType == "customers")
+    if (!rules_.isTaught() && level.limitType == "customers")
         beginFirstOrder();
-    else if (rules_.comboLevel == level.currentResLevel && prefs().getInt(comboTaught) != 1)
+    else if (rules_.comboLevel == level.currentResLevel &&
+             prefs().getInt(SharedPreferences::comboLessonShown) != 1)
         beginCombo();
     else
         level.isNewTutFinished = true;
 }
 
 void CustomTutorialManager::beginFirstOrder() {
-    if (rules_.isDoneOnceBegun) prefs().setFlag(rules_.key);
+    if (rules_.isDoneOnceBegun) rules_.markTaught();
     showLater(firstOrderStep, secondsBeforeLesson);
     firstCustomer->setActive(true);
 }
@@ -168,9 +168,9 @@ void CustomTutorialManager::OnChalkButton(int id) {
 }
 
 void CustomTutorialManager::conclude(const LessonStep& step) const {
-    if (step.has(LessonStep::EndsFirstOrder)) prefs().setFlag(rules_.key);
+    if (step.has(LessonStep::EndsFirstOrder)) rules_.markTaught();
     if (step.has(LessonStep::HidesFirstCustomer)) firstCustomer->setActive(false);
-    if (step.has(LessonStep::EndsCombo)) prefs().setInt(comboTaught, 1);
+    if (step.has(LessonStep::EndsCombo)) prefs().setInt(SharedPreferences::comboLessonShown, 1);
     if (step.has(LessonStep::RestartsClock)) MainGameController::StopTimeAndPatience(false);
     if (!step.has(LessonStep::Releases)) return;
     // Outside a lesson, frozen patience is a tip's doing.

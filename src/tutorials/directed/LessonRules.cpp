@@ -72,18 +72,29 @@ constexpr LessonStep map[] = {
 };
 
 constexpr LessonRules members[] = {
-    //                          key                                  once begun         combo
-    {"CustomTutorialManager_6", SharedPreferences::DirectedGamePlay, false,  bakery,    7},
-    {"CustomTutorialManager_1", "TutRes01_1",                        true,   cakes},
-    {"CustomTutorialManager_8", "TutRes08_1",                        false,  waffles},
-    {"CustomTutorialManager_0", "TutRes00_1",                        true,   baseFirst},
-    {"CustomTutorialManager_5", "TutRes05_1",                        true,   baseFirst},
-    {.name = "CustomTutorialManager_LS", .key = SharedPreferences::DirectedGamePlay,
+    //                          key                                   once begun         combo   kitchen  first tip of
+    {"CustomTutorialManager_6", &SharedPreferences::DirectedGamePlay, false,  bakery,    7},
+    {"CustomTutorialManager_1", nullptr,                              true,   cakes,     {},     true,    &SharedPreferences::TutRes01},
+    {"CustomTutorialManager_8", nullptr,                              false,  waffles,   {},     true,    &SharedPreferences::TutRes08},
+    {"CustomTutorialManager_0", nullptr,                              true,   baseFirst, {},     true,    &SharedPreferences::TutRes00},
+    {"CustomTutorialManager_5", nullptr,                              true,   baseFirst, {},     true,    &SharedPreferences::TutRes05},
+    {.name = "CustomTutorialManager_LS", .key = &SharedPreferences::DirectedGamePlay,
      .isDoneOnceBegun = false, .steps = map, .hasKitchen = false},
 };
 // clang-format on
 
 } // namespace
+
+bool LessonRules::isTaught() const {
+    return key ? prefs().isSet(*key) : prefs().isSet(firstTipOf->at(1));
+}
+
+void LessonRules::markTaught() const {
+    if (key)
+        prefs().setFlag(*key);
+    else
+        prefs().setFlag(firstTipOf->at(1));
+}
 
 void registerLessonComponents(ComponentRegistry& registry) {
     for (const LessonRules& row : members)

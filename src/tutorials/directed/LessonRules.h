@@ -2,6 +2,8 @@
 /// points at and says is content: see `LessonOverlay`.
 #pragma once
 
+#include "core/SavedKey.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -44,8 +46,9 @@ struct LessonStep {
 
 struct LessonRules {
     std::string_view name;
-    /// Set once the first order need not be taught again.
-    std::string_view key;
+    /// Set once the first order need not be taught again: a key alone, or else the first tip of
+    /// these.
+    const SavedKey* key;
     /// A lesson that was broken off does not come back.
     bool isDoneOnceBegun;
     std::span<const LessonStep> steps;
@@ -53,6 +56,10 @@ struct LessonRules {
     std::optional<int> comboLevel = std::nullopt;
     /// Without one there is no station to work, and nothing starts by itself.
     bool hasKitchen = true;
+    const NumberedKeys* firstTipOf = nullptr;
+
+    bool isTaught() const;
+    void markTaught() const;
 };
 
 void registerLessonComponents(ComponentRegistry& registry);

@@ -87,13 +87,13 @@ constexpr Novelty moscow[] = {
 
 constexpr TipRules members[] = {
     //                   keys            texts     novelties
-    {"TutorialRes00", 0, Keys::TutRes00, nullptr,  diner,    LogsEnd},
-    {"TutorialRes01", 1, Keys::TutRes01, nullptr,  cakeflix, LogsEnd},
-    {"TutorialRes02", 2, Keys::TutRes02, &caspian, {},       BoxEndsSideOrder | LightsCustomer},
-    {"TutorialRes04", 4, Keys::TutRes04, &ranch,   {},       BoxEndsSideOrder | DimsLessToServe | RestartsTime},
-    {"TutorialRes05", 5, Keys::TutRes05, nullptr,  dragon,   LogsEnd},
-    {"TutorialRes07", 7, Keys::TutRes07, &sundae,  {},       LogsEnd},
-    {"TutorialRes08", 8, Keys::TutRes08, nullptr,  moscow,   LogsEnd},
+    {"TutorialRes00", 0, &Keys::TutRes00, nullptr,  diner,    LogsEnd},
+    {"TutorialRes01", 1, &Keys::TutRes01, nullptr,  cakeflix, LogsEnd},
+    {"TutorialRes02", 2, &Keys::TutRes02, &caspian, {},       BoxEndsSideOrder | LightsCustomer},
+    {"TutorialRes04", 4, &Keys::TutRes04, &ranch,   {},       BoxEndsSideOrder | DimsLessToServe | RestartsTime},
+    {"TutorialRes05", 5, &Keys::TutRes05, nullptr,  dragon,   LogsEnd},
+    {"TutorialRes07", 7, &Keys::TutRes07, &sundae,  {},       LogsEnd},
+    {"TutorialRes08", 8, &Keys::TutRes08, nullptr,  moscow,   LogsEnd},
 };
 // clang-format on
 

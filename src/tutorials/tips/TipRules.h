@@ -2,6 +2,8 @@
 /// text; the other four call up a step of their directed tutorial when something new is ordered.
 #pragma once
 
+#include "core/SavedKey.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -36,7 +38,7 @@ struct TipRules {
 
     std::string_view name;
     int restaurant;
-    std::string_view keyPrefix;
+    const NumberedKeys* tipSteps;
     const Texts* texts;
     /// Tried in order.
     std::span<const Novelty> novelties;

@@ -98,9 +98,9 @@ std::string_view TutorialRes::text(int step) const {
     return rules_.texts && step >= 1 && step <= TipRules::steps ? rules_.texts->at(step - 1) : "";
 }
 
-std::string TutorialRes::finishedKey(int lastStep) const {
-    return lastStep == serve.main ? Keys::indexed(Keys::isResTutorialCompleted, rules_.restaurant)
-                                  : Keys::indexed(rules_.keyPrefix, lastStep);
+FormedKey TutorialRes::finishedKey(int lastStep) const {
+    return lastStep == serve.main ? Keys::isResTutorialCompleted.at(rules_.restaurant)
+                                  : rules_.tipSteps->at(lastStep);
 }
 
 void TutorialRes::ShowThisTutorial(int id) {
@@ -189,7 +189,7 @@ void TutorialRes::explainNovelty(const std::vector<std::string>& orderlist) cons
     if (!MainGameController::isInPlay()) return;
     for (const TipRules::Novelty& novelty : rules_.novelties) {
         if (std::ranges::find_first_of(orderlist, novelty.codes) == orderlist.end()) continue;
-        const std::string key = Keys::indexed(rules_.keyPrefix, novelty.key);
+        const FormedKey key = rules_.tipSteps->at(novelty.key);
         if (prefs().isSet(key)) continue;
         DirectedTutorial::show(novelty.directedStep);
         prefs().setFlag(key);

@@ -43,7 +43,7 @@ private:
     /// The text of the step on show, and what it points at.
     std::pair<std::string_view, Ref<SceneObject>> GetTutMessageAndPosition() const;
     /// The entry that marks the run which ends at that step as finished.
-    std::string finishedKey(int lastStep) const;
+    FormedKey finishedKey(int lastStep) const;
     bool endsOnBox() const;
     bool isStationOfUse() const;
 

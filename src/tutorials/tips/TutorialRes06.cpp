@@ -29,7 +29,7 @@ constexpr std::array<std::pair<std::string_view, int>, 3> toppingTips{{
 }};
 
 bool isSeen(int tip) {
-    return prefs().isSet(Keys::indexed(Keys::TutRes06, tip));
+    return prefs().isSet(Keys::TutRes06.at(tip));
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void TutorialRes06::ShowThisTutorialWP(int id) {
 bool TutorialRes06::showOnce(int id) {
     const Row* tip = rowOf(id);
     if (!tip || isSeen(id)) return false;
-    prefs().setFlag(Keys::indexed(Keys::TutRes06, id));
+    prefs().setFlag(Keys::TutRes06.at(id));
     SetSimilerLines(*tip, GetTutPositions(*tip));
     return true;
 }

@@ -131,7 +131,6 @@ TEST_F(GeneratorTest, ALevelThatCannotBePlayedIsNamed) {
         EXPECT_TRUE(
             std::string_view(error.what()).starts_with("The Baker’s Table, level 14, tier 0"));
     }
-    madeUp("r6l15");
     EXPECT_THROW(generate(6, 15), ContentError);
 }
 

@@ -117,9 +117,9 @@ TEST_P(SideOrderTest, OnlyItsOwnTipLetsAHeedfulCookerWork) {
 
     tip.ShowThisTutorial(11);
     // The first restaurant's tips follow a prefix that ends in 0.
-    const std::string seen = restaurant == GameData::FirstRestaurantIndex
-                                 ? SharedPreferences::indexed(SharedPreferences::TutRes06, 11)
-                                 : fmt::format("TutRes0{}_11", restaurant);
+    const SavedKeyRef seen = keyNamed(restaurant == GameData::FirstRestaurantIndex
+                                          ? "TutRes06_011"
+                                          : fmt::format("TutRes0{}_11", restaurant));
     prefs().setFlag(seen, false);
     game->tap(cookerPath);
     EXPECT_FALSE(cooker()->isIdle());

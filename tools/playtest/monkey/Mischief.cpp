@@ -145,19 +145,21 @@ PreferenceValue outOfBounds(Session& session, const SavedBounds::Rule& rule) {
 /// would be a save that play cannot make, but no save that the bounds can tell from a real one.
 bool isTiedToOthers(std::string_view key) {
     using Keys = SharedPreferences;
-    if (key.starts_with(Keys::isKeyCollected) || key.starts_with(Keys::isKeyAnimated)) return true;
-    const bool isLevelState =
-        SavedBounds::ruleFor(key) == SavedBounds::ruleFor(Keys::levelState(6, 0));
-    return isLevelState || key == Keys::Keys || key == Keys::HighestLevelUnlocked ||
-           key == Keys::latestUnlockedRestaurant || key.starts_with(Keys::KitchenUpgrade);
+    if (key.starts_with(Keys::isKeyCollected.prefix()) ||
+        key.starts_with(Keys::isKeyAnimated.prefix()))
+        return true;
+    const bool isLevelState = SavedBounds::ruleFor(key) == &Keys::levelStates.rule();
+    return isLevelState || key == Keys::Keys.name() || key == Keys::HighestLevelUnlocked.name() ||
+           key == Keys::latestUnlockedRestaurant.name() ||
+           key.starts_with(Keys::KitchenUpgrade.prefix());
 }
 
 /// The entries that the start leaves as they are, unlike a visit counted or a day begun.
 bool isSteadyAtTheStart(std::string_view key) {
     using Keys = SharedPreferences;
-    const auto boosters = Keys::BoosterCount;
-    return isTiedToOthers(key) || key.starts_with("AC_") || key == Keys::coinsCount ||
-           key == Keys::diamondsCount || std::ranges::find(boosters, key) != boosters.end();
+    const auto isBooster = [&](const SavedKey& booster) { return booster.name() == key; };
+    return isTiedToOthers(key) || key.starts_with("AC_") || key == Keys::coinsCount.name() ||
+           key == Keys::diamondsCount.name() || std::ranges::any_of(Keys::BoosterCount, isBooster);
 }
 
 /// Between two launches, a few entries are rewritten as another program, a damaged disk or a
@@ -171,7 +173,7 @@ void meddle(Session& session) {
         const bool isEdited =
             std::ranges::any_of(edits, [&](const auto& edit) { return edit.first == entry.key; });
         if (isEdited) continue;
-        const PreferenceValue* held = prefs().find(entry.key);
+        const PreferenceValue* held = prefs().findRow(entry.key);
         const int* number = held ? std::get_if<int>(held) : nullptr;
         if (number && session.oneIn(2)) {
             const bool asText = session.oneIn(2) || std::abs(*number) > (1 << 24);

@@ -1,5 +1,6 @@
 #include "playtest/monkey/Session.h"
 
+#include "core/SavedBounds.h"
 #include "engine/Services.h"
 #include "engine/input/PointerTarget.h"
 #include "playtest/monkey/Stages.h"
@@ -75,12 +76,13 @@ void Session::restartEdited(const PreferenceEntries& edits,
     act("edit the save:" + described, [&] {
         std::vector<std::pair<std::string, int>> numbers;
         numbers.reserve(retyped.size());
-        for (const std::string& key : retyped) numbers.emplace_back(key, prefs().getInt(key));
+        for (const std::string& key : retyped)
+            numbers.emplace_back(key, prefs().getInt(*SavedBounds::keyNamed(key)));
         earlierFrames_ += Time::frameNumber();
         game.relaunchEdited(edits);
         watchman_->launched();
         for (const auto& [key, number] : numbers) {
-            const auto* held = std::get_if<int>(prefs().find(key));
+            const auto* held = std::get_if<int>(prefs().findRow(key));
             if (!held || *held != number)
                 throw std::runtime_error(
                     fmt::format("{} was {}, but the start did not read it as that", key, number));

@@ -18,8 +18,9 @@ constexpr std::array stages{Stage::Empty,       Stage::Middle,    Stage::Opening
                             Stage::KeysMissing, Stage::LastLevel, Stage::Finished};
 
 /// By position.
-constexpr std::array kitchenTips{Keys::TutRes06, Keys::TutRes01, Keys::TutRes08, Keys::TutRes00,
-                                 Keys::TutRes05, Keys::TutRes07, Keys::TutRes04, Keys::TutRes02};
+constexpr std::array kitchenTips{&Keys::TutRes06, &Keys::TutRes01, &Keys::TutRes08,
+                                 &Keys::TutRes00, &Keys::TutRes05, &Keys::TutRes07,
+                                 &Keys::TutRes04, &Keys::TutRes02};
 constexpr int lastTip = 25;
 
 struct Purse {
@@ -43,7 +44,7 @@ constexpr std::array<Purse, 4> purses{{
 void fill(const Purse& purse) {
     prefs().setInt(Keys::coinsCount, purse.coins);
     prefs().setInt(Keys::diamondsCount, purse.gems);
-    for (const Keys::Key booster : Keys::BoosterCount) prefs().setInt(booster, purse.boosters);
+    for (const Keys::Key& booster : Keys::BoosterCount) prefs().setInt(booster, purse.boosters);
     prefs().setInt(Keys::Lauched, 1);
     prefs().setInt(Keys::Lifes, purse.lives);
 }
@@ -84,9 +85,9 @@ void forgetOccasionalTips() {
         prefs().setFlag(Keys::TutLevelScreen.at(tip), false);
     for (const TargetTip& tip : targetTips())
         prefs().setFlag(Keys::TutLevelScreen.at(tip.id), false);
-    for (const Keys::Key key :
+    for (const Keys::Key& key :
          {Keys::NotAgainEver, Keys::AchievementTutorial, Keys::FirstDishBurned,
-          Keys::isLikesTutCompleted, Keys::isPauseTutCompleted, Keys::Key{"NotAgainCall"}})
+          Keys::isLikesTutCompleted, Keys::isPauseTutCompleted, Keys::NotAgainCall})
         prefs().setFlag(key, false);
 }
 
@@ -95,10 +96,10 @@ void forgetLessonsFrom(const LevelChoice& choice) {
     const int reached = GameData::positionOf(choice.restaurant);
     for (int position = reached; position < GameData::restaurantPositions; ++position) {
         const int restaurant = GameData::restaurantUnlockOrder.at(position);
-        const Keys::Key prefix = kitchenTips.at(position);
-        for (int tip = 1; tip <= lastTip; ++tip) prefs().setFlag(Keys::indexed(prefix, tip), false);
+        const NumberedKeys& tips = *kitchenTips.at(position);
+        for (int tip = 1; tip <= lastTip; ++tip) prefs().setFlag(tips.at(tip), false);
         if (position > reached || choice.level == 0)
-            prefs().setFlag(Keys::indexed(Keys::isResTutorialCompleted, restaurant), false);
+            prefs().setFlag(Keys::isResTutorialCompleted.at(restaurant), false);
     }
     for (const BoosterTip& tip : boosterTips()) {
         if (tip.globalLevel >= GameData::globalLevel(reached, choice.level))

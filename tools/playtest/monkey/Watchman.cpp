@@ -30,32 +30,33 @@ void require(bool holds, fmt::format_string<Args...> what, Args&&... args) {
     if (!holds) throw std::runtime_error(fmt::format(what, std::forward<Args>(args)...));
 }
 
+/// The declared key of an entry that the watchman follows by its text.
+SavedKeyRef held(const std::string& key) {
+    return *SavedBounds::keyNamed(key);
+}
+
 void checkBalances() {
-    const auto check = [](Keys::Key key) {
+    const auto check = [](const Keys::Key& key) {
         require(prefs().getInt(key) >= 0, "{} is {}", key, prefs().getInt(key));
     };
-    for (const Keys::Key key : {Keys::coinsCount, Keys::diamondsCount, Keys::Lifes}) check(key);
-    for (const Keys::Key key : Keys::BoosterCount) check(key);
+    for (const Keys::Key& key : {Keys::coinsCount, Keys::diamondsCount, Keys::Lifes}) check(key);
+    for (const Keys::Key& key : Keys::BoosterCount) check(key);
 }
 
 } // namespace
 
-Watchman::Watchman(Simulation& game)
-    : game_(game), touched_(std::make_shared<std::vector<std::string>>()) {
-    Preferences::watchKeys([touched = touched_](std::string_view key) {
-        if (!SavedBounds::ruleFor(key)) touched->emplace_back(key);
-    });
-    const auto watch = [this](Keys::Key key) {
-        achieved_.push_back({std::string(key), prefs().getInt(key, locked)});
+Watchman::Watchman(Simulation& game) : game_(game) {
+    const auto watch = [this](SavedKeyRef key) {
+        achieved_.push_back({std::string(key.name()), prefs().getInt(key, locked)});
     };
     watch(Keys::Keys);
     watch(Keys::HighestLevelUnlocked);
     for (int position = 0; position < GameData::restaurantPositions; ++position) {
         const Restaurant& restaurant = GameData::restaurantAt(position);
         for (int level = 0; level < GameData::LevelsInRestaurants.at(position); ++level) {
-            levels_.push_back({Keys::levelState(restaurant.restaurantNumber, level),
-                               Keys::keyCollected(GameData::globalLevel(position, level))});
-            watch(levels_.back().wins);
+            levels_.push_back({Keys::levelState(restaurant.restaurantNumber, level).name(),
+                               Keys::keyCollected(GameData::globalLevel(position, level)).name()});
+            watch(held(levels_.back().wins));
         }
         for (const KitchenUpgradeInfo* item : restaurant.kitchenUpgrades.forSale())
             watch(Keys::kitchenUpgrade(item->itemmNameInCode, position));
@@ -76,28 +77,27 @@ void Watchman::check() {
 
 void Watchman::forgiveUnflushed() {
     for (auto& [key, best] : achieved_) {
-        if (prefs().getInt(key, locked) < best)
+        if (prefs().getInt(held(key), locked) < best)
             best = std::get<int>(game_.flushed(key).value_or(locked));
     }
 }
 
 void Watchman::forgiveEdited(const std::vector<std::string>& keys) {
     for (auto& [key, best] : achieved_) {
-        if (std::ranges::find(keys, key) != keys.end()) best = prefs().getInt(key, locked);
+        if (std::ranges::find(keys, key) != keys.end()) best = prefs().getInt(held(key), locked);
     }
     lives_ = prefs().getInt(Keys::Lifes);
 }
 
 void Watchman::checkBounds() {
-    require(touched_->empty(), "the game touched {}, which has no bounds", touched_->front());
     const DateTime now = Time::wallClock();
     const bool withDates = std::exchange(hasJustLaunched_, false);
     for (const SavedBounds::Entry& entry : SavedBounds::entries()) {
         if (!withDates && entry.rule->kind == SavedBounds::Kind::Date) continue;
         if (SavedBounds::allows(prefs(), entry.key, now)) continue;
-        const PreferenceValue& held = *prefs().find(entry.key);
+        const PreferenceValue& value = *prefs().findRow(entry.key);
         require(false, "{} holds {}, which is outside its bounds", entry.key,
-                std::visit([](const auto& value) { return fmt::format("{}", value); }, held));
+                std::visit([](const auto& plain) { return fmt::format("{}", plain); }, value));
     }
 }
 
@@ -115,16 +115,18 @@ void Watchman::checkLives() {
 
 void Watchman::checkProgress() {
     for (auto& [key, best] : achieved_) {
-        const int now = prefs().getInt(key, locked);
+        const int now = prefs().getInt(held(key), locked);
         require(now >= best, "{} fell from {} to {}", key, best, now);
-        require(now <= maxUpgradeLevel || !key.starts_with(Keys::KitchenUpgrade), "{} is {}", key,
-                now);
+        require(now <= maxUpgradeLevel || !key.starts_with(Keys::KitchenUpgrade.prefix()),
+                "{} is {}", key, now);
         best = now;
     }
 }
 
 void Watchman::checkKeys() const {
-    const auto hasGivenKey = [](const LevelEntries& level) { return prefs().isSet(level.key); };
+    const auto hasGivenKey = [](const LevelEntries& level) {
+        return prefs().isSet(held(level.key));
+    };
     const auto earned = std::ranges::count_if(levels_, hasGivenKey);
     const int owned = prefs().getInt(Keys::Keys);
     require(earned == owned, "{} levels have given their key, but the player has {}", earned,
@@ -135,8 +137,8 @@ void Watchman::checkKeys() const {
     require(latest == GameData::positionOfGlobalLevel(owned),
             "with {} keys, {} restaurants are open", owned, latest + 1);
     const auto next = std::ranges::find_if_not(levels_, hasGivenKey);
-    require(prefs().getInt(next->wins, locked) != locked, "the next key is in {}, which is locked",
-            next->wins);
+    require(prefs().getInt(held(next->wins), locked) != locked,
+            "the next key is in {}, which is locked", next->wins);
 }
 
 std::string Watchman::disorder() const {

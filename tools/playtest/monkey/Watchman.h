@@ -48,8 +48,6 @@ private:
     std::string disorder() const;
 
     Simulation& game_;
-    /// The keys that the game has touched since the last check.
-    std::shared_ptr<std::vector<std::string>> touched_;
     /// The entries that may only go up.
     std::vector<Achieved> achieved_;
     std::vector<LevelEntries> levels_;

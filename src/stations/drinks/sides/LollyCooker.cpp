@@ -55,7 +55,7 @@ void LollyCooker::check() const {
 void LollyCooker::setUp() {
     if (!isOpen()) return;
     const int stored =
-        prefs().getInt(SharedPreferences::NewSideOrderMaxCounts.at(rules.restaurant).front());
+        prefs().getInt(SharedPreferences::NewSideOrderMaxCounts.at(rules.restaurant));
     if (stored < 0 || stored >= std::ssize(mouldsOnShow)) return;
     for (int mould = 0; mould < mouldsOnShow.at(stored); ++mould) openMould(mould, true);
 }

@@ -79,9 +79,9 @@ void SideOrderHandler::onTouchEnd() {
 void SideOrderHandler::act() {
     if (!takesBatch()) return;
     Log::error("Side dish is clicked");
-    if (!rules.tipKey.empty() && TextTutorial::isActive()) {
+    if (rules.tipSteps && TextTutorial::isActive()) {
         if (TextTutorial::step() != TipSteps::sideOrder) return;
-        prefs().setFlag(SharedPreferences::indexed(rules.tipKey, TipSteps::sideOrder));
+        prefs().setFlag(rules.tipSteps->at(TipSteps::sideOrder));
         TextTutorial::close();
     }
     if (rules.has(SideCookerRules::TapSound)) AudioController::play(Sound::IngRawTap, object());
@@ -104,7 +104,7 @@ void SideOrderHandler::PlaceSideOrder() {
     AudioController::play(rules.cooking, object());
     if (rules.has(SideCookerRules::PunchesItself))
         Tween::punchScale(object(), Vec2{punchStrength}, punchSeconds);
-    if (!rules.counter.empty()) prefs().increment(rules.counter);
+    if (rules.counter) prefs().increment(*rules.counter);
 }
 
 void SideOrderHandler::onUpdate() {

@@ -40,11 +40,11 @@ struct SideCookerRules {
     unsigned traits;
     /// Prefix of the key under which the side-order tip is marked as seen. Without one, the cooker
     /// pays no heed to tips.
-    std::string_view tipKey{};
+    const NumberedKeys* tipSteps = nullptr;
     /// The resource that a ready slot shows, unless content names one.
     std::string_view readySide{};
     /// Goes up with each batch.
-    std::string_view counter{};
+    const SavedKey* counter = nullptr;
     /// For a restaurant whose upgrades give no time.
     float ownSeconds = 0;
 
@@ -59,7 +59,7 @@ struct SideSlotRules {
     /// The resource that an emptied slot shows, unless content names one.
     std::string_view emptySide{};
     /// Goes up with each serve.
-    std::string_view counter{};
+    const SavedKey* counter = nullptr;
 };
 
 namespace sideRules {
@@ -76,12 +76,12 @@ using enum SideCookerRules::Trait;
 inline constexpr std::array<SideCookerRules, 8> cookers{{
     //                        acts at       lock           look            slots          sound                 traits                                    tip             ready picture                counter         seconds
     {"SideOrderHandler_0", 0, Touch::End,   Lock::None,    Look::Child,    Shown,         Sound::CookingFryer,  PunchesDishes},
-    {"SideOrderHandler_1", 1, Touch::End,   Lock::Played,  Look::Swap,     Shown,         Sound::OvenTimer,     TapSound,                                 Keys::TutRes01, "Prefabs/Restaurant-1/PROP", {},             8},
+    {"SideOrderHandler_1", 1, Touch::End,   Lock::Played,  Look::Swap,     Shown,         Sound::OvenTimer,     TapSound,                                 &Keys::TutRes01, "Prefabs/Restaurant-1/PROP", {},             8},
     {"SideOrderHandler_2", 2, Touch::Start, Lock::Reached, Look::Animated, ShownOnceOpen, Sound::CookingBoiler, PunchesItself,                            {},             "Prefabs/Restaurant-2/SOR"},
-    {"SideOrderHandler_4", 4, Touch::End,   Lock::Reached, Look::Lit,      ShownOnceOpen, Sound::CookingFryer,  BusyWhileCooking,                         {},             "Prefabs/Restaurant-4/RROP", Keys::AC_Res4S},
-    {"SideOrderHandler_5", 5, Touch::End,   Lock::None,    Look::Swap,     AsAuthored,    Sound::CookingBurner, TapSound | PunchesItself | PunchesDishes, Keys::TutRes05, "Prefabs/Restaurant-5/PROP"},
+    {"SideOrderHandler_4", 4, Touch::End,   Lock::Reached, Look::Lit,      ShownOnceOpen, Sound::CookingFryer,  BusyWhileCooking,                         {},             "Prefabs/Restaurant-4/RROP", &Keys::AC_Res4S},
+    {"SideOrderHandler_5", 5, Touch::End,   Lock::None,    Look::Swap,     AsAuthored,    Sound::CookingBurner, TapSound | PunchesItself | PunchesDishes, &Keys::TutRes05, "Prefabs/Restaurant-5/PROP"},
     {"SideOrderHandler_6", 6, Touch::Start, Lock::Played,  Look::Fryers,   ShownOnceOpen, Sound::SaladMaker,    PunchesItself | PunchesDishes,            {},             "Prefabs/Restaurant-6/SRB",  {},             6},
-    {"SideOrderHandler_7", 7, Touch::End,   Lock::Reached, Look::Moulds,   AsAuthored,    Sound::CookingFryer,  Plain,                                    Keys::TutRes07},
+    {"SideOrderHandler_7", 7, Touch::End,   Lock::Reached, Look::Moulds,   AsAuthored,    Sound::CookingFryer,  Plain,                                    &Keys::TutRes07},
     {"SideOrderHandler_8", 8, Touch::End,   Lock::None,    Look::StaysLit, Shown,         Sound::CookingFryer,  BusyWhileCooking},
 }};
 
@@ -90,7 +90,7 @@ inline constexpr std::array<SideSlotRules, 7> slots{{
     //                        after a serve           empty picture               counter
     {"SideOrderTapHandler_0", Emptied::Picture},
     {"SideOrderTapHandler_1", Emptied::OpaquePicture, "Prefabs/Restaurant-1/PEP"},
-    {"SideOrderTapHandler_2", Emptied::Picture,       "Prefabs/Restaurant-2/SOE", Keys::AC_Res2S},
+    {"SideOrderTapHandler_2", Emptied::Picture,       "Prefabs/Restaurant-2/SOE", &Keys::AC_Res2S},
     {"SideOrderTapHandler_4", Emptied::Hidden,        "Prefabs/Restaurant-4/REP"},
     {"SideOrderTapHandler_5", Emptied::Picture},
     {"SideOrderTapHandler_6", Emptied::Picture,       "Prefabs/Restaurant-6/SEB"},

@@ -26,7 +26,7 @@ void SideOrderTapHandler::present(const Picture* dish) {
 
 void SideOrderTapHandler::vacate() {
     using Emptied = SideSlotRules::Emptied;
-    if (!rules.counter.empty()) prefs().increment(rules.counter);
+    if (rules.counter) prefs().increment(*rules.counter);
     state = State::Empty;
     const Ref<Sprite> sprite = object()->get<Sprite>();
     sprite->picture = emptySide;
