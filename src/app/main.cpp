@@ -13,6 +13,7 @@
 #include "desktop/OpenerShare.h"
 #include "desktop/SettingsFile.h"
 #include "desktop/SqliteStorage.h"
+#include "desktop/StartPhases.h"
 #include "desktop/StorePageReview.h"
 #include "desktop/SystemClock.h"
 #include "desktop/SystemOpener.h"
@@ -37,7 +38,7 @@ struct Options {
     bool fullscreen = false;
 };
 
-void play(const Options& options) {
+void play(const Options& options, StartClock::time_point began) {
     const Vec2 size = options.size.empty() ? defaultScreenSize : parseScreenSize(options.size);
     Settings settings{.dateCheckUrl = "https://www.wikipedia.org/"};
     if (!options.settings.empty()) settings = readSettings(options.settings, settings);
@@ -46,8 +47,10 @@ void play(const Options& options) {
     const std::string folder = options.data.empty() ? LocalDataFolder::defaultPath() : options.data;
     LocalDataFolder files(folder);
     FileLog log(folder);
+    logStartPhase("main", began);
     SqliteStorage storage(folder);
     Window window(size, options.fullscreen);
+    logStartPhase("window");
     MixerAudio audio;
     SystemClock clock;
     BuiltInAds ads;
@@ -63,7 +66,9 @@ void play(const Options& options) {
                             gameServices, review, http,  files,   opener, share,     settings};
     const std::unique_ptr<Application> application =
         launchGame(platform, content, std::random_device{}());
+    logStartPhase("game");
     application->openScene(titleScene);
+    logStartPhase("title");
     runFrameLoop(*application, window, [&] { notifications.deliverDue(showOnDesktop); });
     application->quit();
 }
@@ -71,6 +76,7 @@ void play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const StartClock::time_point began = StartClock::now();
     treatTheFileSizeLimitAsAFullDisk();
     try {
         Options options;
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
         command.add_option("--content", options.content, "Another content folder")
             ->type_name("DIR");
         CLI11_PARSE(command, argc, argv);
-        play(options);
+        play(options, began);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "skilletmoor: " << error.what() << '\n';
