@@ -24,6 +24,12 @@ template <class Function> Function* find(const char* name) {
 
 } // namespace
 
+// The declarations are libcurl's, whose options are enumerations: to start reading the arguments
+// after one is sound wherever libcurl itself runs, as it does the same.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // Each finds its namesake in the library once, the first time that it is called.
 #define SKILLET_CURL_REAL(name) static auto* const real = find<decltype(name)>(#name)
 
@@ -46,13 +52,13 @@ CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
     va_list arguments;
     va_start(arguments, option);
     CURLcode result = CURLE_OK;
-    if (option < CURLOPTTYPE_OBJECTPOINT) {
+    // Where a large number is a long, its branch is the same as the first.
+    if (option < CURLOPTTYPE_OBJECTPOINT) { // NOLINT(bugprone-branch-clone)
         result = real(easy, option, va_arg(arguments, long));
-    } else if (option < CURLOPTTYPE_OFF_T) {
-        result = real(easy, option, va_arg(arguments, void*));
-    } else if (option < CURLOPTTYPE_BLOB) {
+    } else if (option >= CURLOPTTYPE_OFF_T && option < CURLOPTTYPE_BLOB) {
         result = real(easy, option, va_arg(arguments, curl_off_t));
     } else {
+        // Objects, functions and blobs alike.
         result = real(easy, option, va_arg(arguments, void*));
     }
     va_end(arguments);
