@@ -13,6 +13,7 @@
 #include "desktop/OpenerShare.h"
 #include "desktop/SettingsFile.h"
 #include "desktop/SqliteStorage.h"
+#include "desktop/StartPhases.h"
 #include "desktop/StorePageReview.h"
 #include "desktop/SystemClock.h"
 #include "desktop/SystemOpener.h"
@@ -42,6 +43,7 @@ void play(const Options& options, const Settings& settings, Content& content,
     const Vec2 size = options.size.empty() ? defaultScreenSize : parseScreenSize(options.size);
     SqliteStorage storage(folder);
     Window window(size, options.fullscreen);
+    logStartPhase("window");
     MixerAudio audio;
     SystemClock clock;
     BuiltInAds ads;
@@ -57,13 +59,15 @@ void play(const Options& options, const Settings& settings, Content& content,
                             gameServices, review, http,  files,   opener, share,     settings};
     const std::unique_ptr<Application> application =
         launchGame(platform, content, std::random_device{}());
+    logStartPhase("game");
     application->openScene(titleScene);
+    logStartPhase("title");
     runFrameLoop(*application, window, [&] { notifications.deliverDue(showOnDesktop); });
     application->quit();
 }
 
 /// Everything that goes wrong once the log is open is written there too.
-void playLogged(const Options& options) {
+void playLogged(const Options& options, StartClock::time_point began) {
     Settings settings{.dateCheckUrl = "https://www.wikipedia.org/"};
     if (!options.settings.empty()) settings = readSettings(options.settings, settings);
     Content content(options.content);
@@ -71,6 +75,7 @@ void playLogged(const Options& options) {
     const std::string folder = options.data.empty() ? LocalDataFolder::defaultPath() : options.data;
     LocalDataFolder files(folder);
     FileLog log(folder);
+    logStartPhase("main", began);
     try {
         play(options, settings, content, files, folder);
     } catch (const std::exception& error) {
@@ -83,6 +88,7 @@ void playLogged(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const StartClock::time_point began = StartClock::now();
     treatTheFileSizeLimitAsAFullDisk();
     try {
         Options options;
@@ -95,7 +101,7 @@ int main(int argc, char** argv) {
         command.add_option("--content", options.content, "Another content folder")
             ->type_name("DIR");
         CLI11_PARSE(command, argc, argv);
-        playLogged(options);
+        playLogged(options, began);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "skilletmoor: " << error.what() << '\n';

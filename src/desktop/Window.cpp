@@ -1,6 +1,7 @@
 #include "desktop/Window.h"
 
 #include "desktop/PointerReader.h"
+#include "desktop/StartPhases.h"
 #include "desktop/render/Painter.h"
 #include "desktop/render/Renderer.h"
 #include "platform/Log.h"
@@ -129,7 +130,10 @@ void Window::present(const DrawList& frame) {
         if (SDL_GetTicks64() - *since < longestHoldMilliseconds) return;
     }
     state_->painter->present(sprites);
-    if (!std::exchange(state_->hasShownAFrame, true)) Log::info("The first frame is on screen");
+    if (!std::exchange(state_->hasShownAFrame, true)) {
+        logStartPhase("first frame");
+        Log::info("The first frame is on screen");
+    }
 }
 
 void Window::keepAwake(bool awake) {

@@ -1,5 +1,7 @@
 #include "desktop/render/Fonts.h"
 
+#include "desktop/Files.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -16,8 +18,14 @@ constexpr float lineHeight = 1.2f;
 constexpr int pointsPerPixel = 8;
 constexpr int dotsPerInch = 72 / pointsPerPixel;
 
-TTF_Font* open(const char* file, int hinting) {
-    TTF_Font* font = TTF_OpenFont(file, measuringSize);
+/// From the bytes in memory: read from the file, each glyph would cost the type library a seek and
+/// a read.
+TTF_Font* open(const char* file, const std::string& bytes, int hinting) {
+    TTF_Font* font =
+        bytes.empty()
+            ? nullptr
+            : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                             measuringSize);
     if (!font) {
         throw std::runtime_error(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
     }
@@ -56,8 +64,13 @@ Fonts::~Fonts() {
 const Fonts::Face& Fonts::face(Font font) {
     const auto index = static_cast<std::size_t>(font);
     Face& found = faces_.at(index);
-    if (!found.measuring) found.measuring = open(files.at(index), TTF_HINTING_NONE);
-    if (!found.drawing) found.drawing = open(files.at(index), TTF_HINTING_LIGHT_SUBPIXEL);
+    if (found.bytes.empty()) {
+        found.bytes = readFile(files.at(index)).value_or("");
+        if (found.bytes.empty()) TTF_SetError("the file is missing or empty");
+    }
+    if (!found.measuring) found.measuring = open(files.at(index), found.bytes, TTF_HINTING_NONE);
+    if (!found.drawing)
+        found.drawing = open(files.at(index), found.bytes, TTF_HINTING_LIGHT_SUBPIXEL);
     return found;
 }
 

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <string>
 
 namespace skillet {
 
@@ -33,6 +34,8 @@ public:
 
 private:
     struct Face {
+        /// The whole file, which both fonts read from as long as they live.
+        std::string bytes;
         TTF_Font* measuring = nullptr;
         TTF_Font* drawing = nullptr;
     };

@@ -1,5 +1,6 @@
 #include "desktop/render/Resample.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -51,11 +52,11 @@ Filter makeFilter(const std::array<int, 4>& source, const std::array<int, 4>& ta
     return filter;
 }
 
-Pixel combine(const std::vector<Tap>& taps, const Pixel* line, std::ptrdiff_t stride) {
+Pixel combine(const std::vector<Tap>& taps, const Pixel* line) {
     Pixel blueRed = 0;
     Pixel greenAlpha = 0;
     for (const Tap& tap : taps) {
-        const Pixel pixel = line[tap.index * stride];
+        const Pixel pixel = line[tap.index];
         blueRed += (pixel & pixels::evenChannels) * tap.weight;
         greenAlpha += (pixel >> 8 & pixels::evenChannels) * tap.weight;
     }
@@ -74,14 +75,27 @@ Bitmap resample(const Bitmap& source, PixelSize size, Borders from, Borders to) 
 
     Bitmap widened({size.x, source.size().y});
     for (int y = 0; y < source.size().y; ++y) {
-        for (int x = 0; x < size.x; ++x) widened.row(y)[x] = combine(columns[x], source.row(y), 1);
+        for (int x = 0; x < size.x; ++x) widened.row(y)[x] = combine(columns[x], source.row(y));
     }
+    // Down the columns a whole row at a time, which the compiler turns into vector arithmetic. The
+    // sums are those of `combine`.
     Bitmap result(size);
-    const Pixel* top = widened.row(0);
-    const int stride = widened.stride();
+    std::vector<Pixel> blueRed(size.x);
+    std::vector<Pixel> greenAlpha(size.x);
     for (int y = 0; y < size.y; ++y) {
+        std::ranges::fill(blueRed, 0);
+        std::ranges::fill(greenAlpha, 0);
+        for (const Tap& tap : rows[y]) {
+            const Pixel* line = widened.row(tap.index);
+            for (int x = 0; x < size.x; ++x) {
+                blueRed[x] += (line[x] & pixels::evenChannels) * tap.weight;
+                greenAlpha[x] += (line[x] >> 8 & pixels::evenChannels) * tap.weight;
+            }
+        }
         Pixel* row = result.row(y);
-        for (int x = 0; x < size.x; ++x) row[x] = combine(rows[y], top + x, stride);
+        for (int x = 0; x < size.x; ++x)
+            row[x] =
+                (blueRed[x] >> 8 & pixels::evenChannels) | (greenAlpha[x] & ~pixels::evenChannels);
     }
     return result;
 }

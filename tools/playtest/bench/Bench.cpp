@@ -19,7 +19,7 @@ namespace {
 
 constexpr double millisecondsPerSecond = 1000;
 constexpr double medianFrameGoal = 16.7;
-constexpr double worstFrameGoal = 50;
+constexpr double worstFrameGoal = 33;
 constexpr double memoryGoal = 200;
 /// The diner's last level, with everything bought, has the most stations and the most dishes.
 constexpr LevelChoice busiestLevel{.restaurant = 0, .level = 39, .tier = 2};
@@ -70,10 +70,22 @@ std::string startUp(const std::string& content) {
     for (StartUp& start : starts) start = measureStartUp(content);
     std::ranges::sort(starts, {}, &StartUp::secondsToTitle);
     const StartUp& median = starts[starts.size() / 2];
-    return atMost("Start to title: median of five", median.secondsToTitle * millisecondsPerSecond,
-                  "ms", 350) +
-           line("  worst", starts.back().secondsToTitle * millisecondsPerSecond, "ms") +
-           atMost("Resident on the title", median.memory.residentMiB, "MiB", 110);
+    std::string report =
+        atMost("Start to title: median of five", median.secondsToTitle * millisecondsPerSecond,
+               "ms", 250) +
+        line("  worst", starts.back().secondsToTitle * millisecondsPerSecond, "ms");
+    // Each step's own median, so that a step that slows shows itself.
+    for (std::size_t i = 0; i < median.phases.size(); ++i) {
+        std::vector<double> times;
+        for (const StartUp& start : starts) {
+            if (i < start.phases.size() && start.phases[i].first == median.phases[i].first)
+                times.push_back(start.phases[i].second * millisecondsPerSecond);
+        }
+        std::ranges::sort(times);
+        report += line(fmt::format("  until {}: median", median.phases[i].first),
+                       times[times.size() / 2], "ms");
+    }
+    return report + atMost("Resident on the title", median.memory.residentMiB, "MiB", 68.5);
 }
 
 std::string logic(const std::string& content) {

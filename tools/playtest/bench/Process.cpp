@@ -26,6 +26,28 @@ Memory memoryOf(const std::string& process) {
     return {memory.residentMiB / kibPerMiB, memory.peakMiB / kibPerMiB};
 }
 
+namespace {
+
+/// The lines "Start phase NAME: T ms", where T is on the clock of every process.
+std::vector<std::pair<std::string, double>> phasesOf(const std::string& log,
+                                                     std::chrono::steady_clock::time_point start) {
+    constexpr std::string_view marker = "Start phase ";
+    std::vector<std::pair<std::string, double>> phases;
+    double last = std::chrono::duration<double>(start.time_since_epoch()).count();
+    for (std::size_t at = log.find(marker); at != std::string::npos;
+         at = log.find(marker, at + 1)) {
+        const std::size_t colon = log.find(": ", at);
+        if (colon == std::string::npos) break;
+        const double seconds = std::strtod(log.c_str() + colon + 2, nullptr) / 1000;
+        phases.emplace_back(log.substr(at + marker.size(), colon - at - marker.size()),
+                            seconds - last);
+        last = seconds;
+    }
+    return phases;
+}
+
+} // namespace
+
 StartUp measureStartUp(const std::string& content) {
     using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
@@ -53,6 +75,7 @@ StartUp measureStartUp(const std::string& content) {
                 std::string::npos;
     }
     StartUp result{std::chrono::duration<double>(Clock::now() - start).count()};
+    result.phases = phasesOf(data.read("skilletmoor.log").value_or(""), start);
     std::this_thread::sleep_for(2s);
     result.memory = memoryOf(std::to_string(process));
     kill(process, SIGTERM);

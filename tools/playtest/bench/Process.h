@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace skillet {
 
@@ -15,6 +17,9 @@ Memory memoryOf(const std::string& process = "self");
 
 struct StartUp {
     double secondsToTitle = 0;
+    /// The steps that the game logs on its way, each with the seconds from the last one (the first
+    /// from the start of the process), in the order taken.
+    std::vector<std::pair<std::string, double>> phases;
     /// Once the title has been up for a while.
     Memory memory;
 };
