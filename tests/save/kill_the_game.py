@@ -25,7 +25,8 @@ from pathlib import Path
 
 FOLDERS, KILLS_PER_FOLDER = 8, 25
 PAGE_BYTES = 4096
-PAIR = ("countedFirst", "countedLast")
+# Two counts that nothing but this test writes while the game idles on the title.
+PAIR = ("LevelTimeScore0", "LevelTimeScore1")
 
 
 class Game:
