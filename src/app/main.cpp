@@ -43,7 +43,6 @@ void play(const Options& options, const Settings& settings, Content& content,
     const Vec2 size = options.size.empty() ? defaultScreenSize : parseScreenSize(options.size);
     SqliteStorage storage(folder);
     Window window(size, options.fullscreen);
-    logStartPhase("window");
     MixerAudio audio;
     SystemClock clock;
     BuiltInAds ads;
@@ -62,6 +61,8 @@ void play(const Options& options, const Settings& settings, Content& content,
     logStartPhase("game");
     application->openScene(titleScene);
     logStartPhase("title");
+    window.open();
+    logStartPhase("window");
     runFrameLoop(*application, window, [&] { notifications.deliverDue(showOnDesktop); });
     application->quit();
 }

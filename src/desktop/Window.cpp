@@ -71,7 +71,10 @@ WindowHandle openHidden(PixelSize size, bool fullscreen) {
 } // namespace
 
 struct Window::State {
-    Video video;
+    Vec2 size;
+    bool fullscreen = false;
+    bool awake = false;
+    std::optional<Video> video;
     WindowHandle window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<Painter> painter;
     PointerReader pointers;
@@ -80,29 +83,39 @@ struct Window::State {
 };
 
 Window::Window(Vec2 size, bool fullscreen) : state_(std::make_unique<State>()) {
+    state_->size = size;
+    state_->fullscreen = fullscreen;
+    if (fullscreen) open();
+}
+
+Window::~Window() = default;
+
+void Window::open() {
     State& state = *state_;
+    if (state.painter) return;
+    state.video.emplace();
     if (mayHaveGpu()) {
-        state.window = openHidden(size, fullscreen);
+        state.window = openHidden(state.size, state.fullscreen);
         state.painter = makeGpuPainter(state.window.get());
     }
     const bool onGpu = state.painter != nullptr;
     if (!onGpu) {
-        state.window = openHidden(size, fullscreen);
+        state.window = openHidden(state.size, state.fullscreen);
         state.painter = makeSoftwarePainter(state.window.get());
     }
     if (!state.painter) failToOpen();
+    keepAwake(state.awake);
     SDL_ShowWindow(state.window.get());
     Log::info("Opened a window through {}, painted {}", SDL_GetCurrentVideoDriver(),
               onGpu ? "by the graphics card" : "in software");
 }
 
-Window::~Window() = default;
-
 Vec2 Window::size() const {
-    return state_->painter->size();
+    return state_->painter ? Vec2(state_->painter->size()) : state_->size;
 }
 
 Window::Events Window::pollEvents(bool wait) {
+    open();
     if (wait) SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);
     SDL_PumpEvents();
     PixelSize points{1};
@@ -121,6 +134,7 @@ Window::Events Window::pollEvents(bool wait) {
 }
 
 void Window::present(const DrawList& frame) {
+    open();
     const SpriteList sprites = renderer().render(frame, size(), Renderer::Mode::Live);
     std::optional<Uint64>& since = state_->incompleteSince;
     if (sprites.complete) {
@@ -137,6 +151,8 @@ void Window::present(const DrawList& frame) {
 }
 
 void Window::keepAwake(bool awake) {
+    state_->awake = awake;
+    if (!state_->video) return;
     if (awake) {
         SDL_DisableScreenSaver();
     } else {

@@ -10,9 +10,15 @@ namespace skillet {
 
 class Window : public RasterDisplay {
 public:
-    /// Throws `std::runtime_error` when there is no display.
+    /// A window on the full screen opens at once, since its size is the display's. Any other waits
+    /// for `open` or the first frame, so that the first scene can be laid out and its pictures
+    /// begun while the display is reached.
     Window(Vec2 size, bool fullscreen);
     ~Window() override;
+
+    /// Reaches the display and shows the window, unless it is open. Throws `std::runtime_error`
+    /// when there is no display.
+    void open();
 
     struct Events {
         std::vector<PointerEvent> pointers;

@@ -255,7 +255,7 @@ TEST(Window, SaysSoWhenThereIsNoDisplay) {
     const Variable driver("SDL_VIDEODRIVER", "absent");
     EXPECT_THAT(
         [] {
-            Window({64, 64}, false);
+            Window({64, 64}, false).open();
         },
         ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
 }

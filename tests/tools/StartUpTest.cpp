@@ -15,7 +15,7 @@ TEST(StartUp, TheRealGameTellsEachStepOfItsStartOnTheBenchsClock) {
         EXPECT_GE(seconds, 0) << name;
         sum += seconds;
     }
-    EXPECT_THAT(names, testing::ElementsAre("main", "window", "game", "title", "first frame"));
+    EXPECT_THAT(names, testing::ElementsAre("main", "game", "title", "window", "first frame"));
     // The bench notices the first frame a little after the game logs it.
     EXPECT_LE(sum, start.secondsToTitle);
     EXPECT_GT(sum, start.secondsToTitle - 0.05);
