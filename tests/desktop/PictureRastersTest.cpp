@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "desktop/WorldScale.h"
 #include "desktop/render/PictureCodec.h"
 #include "desktop/render/Placement.h"
 #include "engine/content/Content.h"
@@ -74,21 +75,23 @@ void writeDigests(const std::string& path, const Digests& digests) {
     if (!out.flush()) ADD_FAILURE() << "Cannot write " << path;
 }
 
-/// Every picture of the shipped content at the size that each of the gallery's screens gives it
-/// when it is drawn at its natural size on the interface's canvas.
+/// Every picture of the shipped content at the sizes that each of the gallery's screens gives it
+/// when it is drawn at its natural size on the interface's canvas, and in the world.
 class PictureRastersTest : public EngineTest {
 protected:
-    /// Screen pixels per canvas unit, as the stage places the canvas.
-    float canvasScaleOn(Vec2 screen) {
+    /// Screen pixels per picture pixel, as the stage places the canvas and the world.
+    std::array<float, 2> scalesOn(Vec2 screen) {
         open("", screen);
         const View view = Camera::currentView();
-        return scaleOf(view.toScreen() * view.canvasToWorld()).x;
+        return {scaleOf(view.toScreen() * view.canvasToWorld()).x,
+                scaleOf(view.toScreen()).x * worldUnitsPerSpritePixel()};
     }
 
     /// The content draws its pictures from SVG alone; PNG and JPEG come only as downloads.
     Digests rasterAll() {
         std::vector<float> scales;
-        for (const Vec2 screen : screens) scales.push_back(canvasScaleOn(screen));
+        for (const Vec2 screen : screens)
+            std::ranges::copy(scalesOn(screen), back_inserter(scales));
 
         struct Job {
             Picture picture;
