@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "desktop/WorkerPool.h"
 #include "desktop/WorldScale.h"
 #include "desktop/render/PictureCodec.h"
 #include "desktop/render/Placement.h"
@@ -9,12 +10,11 @@
 
 #include "Rasters.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
-#include <thread>
 
 namespace skillet {
 namespace {
@@ -113,16 +113,18 @@ protected:
         }
 
         prepareCodecs();
-        std::atomic<std::size_t> next = 0;
-        std::vector<std::jthread> threads;
-        for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
-             ++i) {
-            threads.emplace_back([&] {
-                for (std::size_t job; (job = next++) < jobs.size();)
-                    *jobs[job].digest = digestOf(*rasterise(jobs[job].picture, jobs[job].size));
-            });
+        // The game's own workers, which also free what SDL keeps for each thread.
+        std::vector<std::future<void>> done;
+        {
+            WorkerPool workers(mostThreads);
+            for (const Job& job : jobs) {
+                const auto task = std::make_shared<std::packaged_task<void()>>(
+                    [&job] { *job.digest = digestOf(*rasterise(job.picture, job.size)); });
+                done.push_back(task->get_future());
+                workers.add([task] { (*task)(); });
+            }
+            for (std::future<void>& job : done) job.get();
         }
-        threads.clear();
         return digests;
     }
 };
