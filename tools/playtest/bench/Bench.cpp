@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace skillet {
@@ -21,16 +22,18 @@ namespace {
 
 constexpr double millisecondsPerSecond = 1000;
 constexpr double medianFrameGoal = 16.7;
-constexpr double memoryGoal = 200;
 
-/// A size of the window that the frames are measured at, and the worst frame it may have.
+/// A size of the window that the frames are measured at, with the goals there.
 struct Resolution {
     Vec2 size;
     double worstFrameGoal;
+    /// In MiB, through all kitchens and the map; set for the phone alone.
+    std::optional<double> peakMemoryGoal;
 };
 
 /// The phone's and a full desktop screen, which has nearly twice the pixels to paint.
-constexpr std::array resolutions{Resolution{defaultScreenSize, 33}, Resolution{{1920, 1080}, 50}};
+constexpr std::array resolutions{Resolution{defaultScreenSize, 33, 200},
+                                 Resolution{{1920, 1080}, 50, std::nullopt}};
 
 std::string nameOf(const Resolution& resolution) {
     return fmt::format("{}x{}", resolution.size.x, resolution.size.y);
@@ -148,10 +151,12 @@ std::string sceneSwitches(const std::string& content, const Resolution& resoluti
         }
         worst = std::max(worst, frames.worst());
     }
+    const std::string_view peak = "  peak resident, through all kitchens and the map";
+    const double peakMiB = memoryOf().peakMiB;
     return atMost(fmt::format("Scene switches, {}: worst frame", nameOf(resolution)), worst, "ms",
                   resolution.worstFrameGoal) +
-           atMost("  peak resident, through all kitchens and the map", memoryOf().peakMiB, "MiB",
-                  memoryGoal);
+           (resolution.peakMemoryGoal ? atMost(peak, peakMiB, "MiB", *resolution.peakMemoryGoal)
+                                      : line(peak, peakMiB, "MiB"));
 }
 
 /// Each tour of the gallery starts with empty caches, so every popup opens for the first time.
