@@ -5,6 +5,8 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,6 +20,13 @@ public:
 
     unsigned size() const { return size_; }
     void add(std::function<void()> job);
+    /// Adds a job that makes something, for all who wait for it to share.
+    template <class Make> auto make(Make job) {
+        using Made = std::invoke_result_t<Make&>;
+        const auto task = std::make_shared<std::packaged_task<Made()>>(std::move(job));
+        add([task] { (*task)(); });
+        return task->get_future().share();
+    }
 
 private:
     void work(const std::stop_token& stop);

@@ -130,6 +130,9 @@ TEST_F(RendererTest, SlicesKeepTheirBordersAndShowNoSeam) {
     show(centred(PictureShape{&frame, 2}, {80, 50}));
     EXPECT_EQ(colours(), (std::set{black, red, blue}));
     EXPECT_EQ(std::ranges::count(display.pixels(), blue), 60 * 30);
+    // Rows are mixed four pixels at a time; a width that is no multiple of four leaves a few over.
+    show(centred(PictureShape{&frame, 2}, {81, 50}));
+    EXPECT_EQ(std::ranges::count(display.pixels(), red), 81 * 50 - 61 * 30);
 
     show(centred(PictureShape{&frame, 2}, {8, 6}));
     EXPECT_EQ(std::ranges::count(display.pixels(), red), 8 * 6);

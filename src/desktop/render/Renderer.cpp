@@ -17,6 +17,7 @@ constexpr std::chrono::milliseconds liveWait{20};
 constexpr std::chrono::milliseconds patientWait{60'000};
 constexpr long framesBetweenTextSweeps = 30;
 constexpr std::size_t mostMeasures = 512;
+constexpr unsigned mostWorkers = 3;
 
 bool isUsable(float scale) {
     return std::isfinite(scale) && scale > 0;
@@ -45,7 +46,7 @@ std::string_view nameOf(const DrawCommand& command) {
 
 } // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : workers_(mostWorkers) {}
 Renderer::~Renderer() = default;
 
 Fonts& Renderer::fonts() {
@@ -102,18 +103,22 @@ SpriteList Renderer::render(const DrawList& frame, Vec2 screen, Mode mode) {
     if (mode != Mode::Exact)
         deadline = std::chrono::steady_clock::now() + (mode == Mode::Live ? liveWait : patientWait);
     SpriteList list{pixels::of(frame.background.withAlpha(1))};
+    std::vector<Part> parts;
+    parts.reserve(items.size());
     for (const Item& item : items) {
-        Sprite sprite;
         if (const auto* shape = std::get_if<PictureShape>(&item.command->shape)) {
             const PixelSize size = sourceSize(*shape, item.command->rect, item.scale);
             SharedBitmap bitmap = pictures_.find(*shape->picture, size, deadline);
             list.complete = list.complete && bitmap;
-            if (bitmap) sprite = pictureSprite(item, *shape, std::move(bitmap));
+            if (bitmap) parts.push_back(picturePart(item, *shape, std::move(bitmap)));
         } else if (const auto* text = std::get_if<TextShape>(&item.command->shape)) {
-            sprite = textSprite(item, *text);
+            parts.push_back(textPart(item, *text));
         } else {
-            sprite = panelSprite(item);
+            parts.push_back(panelPart(item));
         }
+    }
+    for (const Part& part : parts) {
+        Sprite sprite = part.finish();
         if (!sprite.area.isEmpty()) list.sprites.push_back(std::move(sprite));
     }
     return list;

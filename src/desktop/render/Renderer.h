@@ -38,14 +38,26 @@ private:
         bool atRest;
     };
 
+    /// A sprite whose bitmap may still be in the making.
+    struct Part {
+        SharedBitmap bitmap;
+        std::shared_future<SharedBitmap> making;
+        Transform placement;
+        Color tint;
+        /// Nothing is painted outside; a block of colour fills it.
+        Rect clip;
+
+        Sprite finish() const;
+    };
+
     Item plan(const DrawCommand& command, const Rect& clip, Mode mode);
     /// Whether the key has come up in each of the last few frames.
     bool hasLasted(std::string key);
     Fonts& fonts();
 
-    Sprite panelSprite(const Item& item);
-    Sprite textSprite(const Item& item, const TextShape& shape);
-    Sprite pictureSprite(const Item& item, const PictureShape& shape, SharedBitmap bitmap);
+    Part panelPart(const Item& item);
+    Part textPart(const Item& item, const TextShape& shape);
+    Part picturePart(const Item& item, const PictureShape& shape, SharedBitmap bitmap);
 
     struct Streak {
         long firstFrame;
@@ -55,10 +67,13 @@ private:
     PictureCache pictures_;
     std::unique_ptr<Fonts> fonts_;
     RecentCache<Streak> streaks_;
-    RecentCache<SharedBitmap> derived_;
+    RecentCache<std::shared_future<SharedBitmap>> derived_;
     RecentCache<TextRaster> texts_;
     RecentCache<TextLayout> layouts_;
     RecentCache<Vec2> measures_;
+    /// Make derived bitmaps and colour texts, so that a frame that needs many waits for the
+    /// longest alone. Apart from the pictures' workers, so that they never wait behind a picture.
+    WorkerPool workers_;
 };
 
 } // namespace skillet

@@ -23,44 +23,68 @@ Bitmap whiteBitmap(PixelSize size) {
 
 } // namespace
 
-Sprite Renderer::panelSprite(const Item& item) {
+Sprite Renderer::Part::finish() const {
+    if (making.valid()) return spriteOf(making.get(), placement, tint, clip);
+    if (bitmap) return spriteOf(bitmap, placement, tint, clip);
+    return {nullptr, {}, pixels::of(tint), clip};
+}
+
+Renderer::Part Renderer::panelPart(const Item& item) {
     const DrawCommand& command = *item.command;
     if (isUpright(command.toScreen)) {
         Rect area = command.toScreen.bounds(command.rect);
         area.min = glm::round(area.min);
         area.max = glm::max(glm::round(area.max), area.min + 1.f);
-        return {nullptr, {}, pixels::of(colorOf(command)), area.intersection(item.clip)};
+        return {.tint = colorOf(command), .clip = area.intersection(item.clip)};
     }
     const PixelSize size = Bitmap::limited(command.rect.size() * item.scale);
-    const SharedBitmap& bitmap =
-        derived_.get(cacheKey("panel", size), [&] { return Bitmap::seal(whiteBitmap(size)); });
-    return spriteOf(bitmap, placeOver(command, size, false), colorOf(command), item.clip);
+    return {.making = derived_.get(
+                cacheKey("panel", size),
+                [&] { return workers_.make([size] { return Bitmap::seal(whiteBitmap(size)); }); }),
+            .placement = placeOver(command, size, false),
+            .tint = colorOf(command),
+            .clip = item.clip};
 }
 
-Sprite Renderer::pictureSprite(const Item& item, const PictureShape& shape, SharedBitmap bitmap) {
+Renderer::Part Renderer::picturePart(const Item& item, const PictureShape& shape,
+                                     SharedBitmap bitmap) {
     const DrawCommand& command = *item.command;
     const PictureSource& picture = *shape.picture;
-    const auto derive = [&](std::string key, auto make) {
-        bitmap = derived_.get(std::move(key), [&] { return Bitmap::seal(make()); });
+    // Each step is named after the steps before it, which may not have been taken yet.
+    std::string key = cacheKey("picture", bitmap->id());
+    PixelSize size = bitmap->size();
+    std::shared_future<SharedBitmap> making;
+    const auto derive = [&](std::string_view step, auto make) {
+        key.insert(0, step);
+        making = derived_.get(key, [&] {
+            return workers_.make([from = making, bitmap, make] {
+                return Bitmap::seal(make(from.valid() ? *from.get() : *bitmap));
+            });
+        });
     };
-    if (command.grey) derive(cacheKey("grey", bitmap->id()), [&] { return withoutHue(*bitmap); });
+    if (command.grey) derive(cacheKey("grey"), [](const Bitmap& from) { return withoutHue(from); });
     if (picture.slices.any()) {
         // One bitmap rather than nine pieces, so that no scale or turn can open a seam.
-        const PixelSize size = Bitmap::limited(command.rect.size() * item.scale);
-        const Borders from = bordersAt(picture, bitmap->size());
+        const Borders from = bordersAt(picture, size);
         const Borders to = bordersAt(picture, sourceSize(shape, command.rect, item.scale));
-        derive(cacheKey("sliced", bitmap->id(), size, from, to),
-               [&] { return resample(*bitmap, size, from, to); });
+        size = Bitmap::limited(command.rect.size() * item.scale);
+        derive(cacheKey("sliced", size, from, to),
+               [size, from, to](const Bitmap& whole) { return resample(whole, size, from, to); });
     }
     if (shape.fillAmount < 1) {
-        derive(cacheKey("filled", bitmap->id(), shape.fill, shape.fillAmount),
-               [&] { return partlyFilled(*bitmap, shape.fill, shape.fillAmount); });
+        derive(cacheKey("filled", shape.fill, shape.fillAmount),
+               [fill = shape.fill, amount = shape.fillAmount](const Bitmap& whole) {
+                   return partlyFilled(whole, fill, amount);
+               });
     }
-    const Transform placement = placeOver(command, bitmap->size(), item.atRest);
-    return spriteOf(std::move(bitmap), placement, colorOf(command), item.clip);
+    return {.bitmap = making.valid() ? nullptr : std::move(bitmap),
+            .making = making,
+            .placement = placeOver(command, size, item.atRest),
+            .tint = colorOf(command),
+            .clip = item.clip};
 }
 
-Sprite Renderer::textSprite(const Item& item, const TextShape& shape) {
+Renderer::Part Renderer::textPart(const Item& item, const TextShape& shape) {
     const DrawCommand& command = *item.command;
     TextStyle style = shape.style;
     const Vec2 box = command.rect.size();
@@ -87,8 +111,9 @@ Sprite Renderer::textSprite(const Item& item, const TextShape& shape) {
                   longestTextSide / std::max(layout.size.x, layout.size.y)});
     const Color outline = style.outline.value_or(Color{0, 0, 0, 0});
     const TextRaster& raster =
-        texts_.get(cacheKey(layoutKey, scale, style.horizontal, letters, outline),
-                   [&] { return TextRaster::draw(fonts(), layout, style, letters, scale); });
+        texts_.get(cacheKey(layoutKey, scale, style.horizontal, letters, outline), [&] {
+            return TextRaster::draw(fonts(), workers_, layout, style, letters, scale);
+        });
 
     Transform placement = command.toScreen * Transform{{1 / scale, 0}, {0, -1 / scale}, corner} *
                           Transform{.origin = -raster.corner};
@@ -98,7 +123,7 @@ Sprite Renderer::textSprite(const Item& item, const TextShape& shape) {
         placement = {glm::round(placement.xAxis), glm::round(placement.yAxis),
                      glm::round(placement.origin)};
     }
-    return spriteOf(raster.bitmap, placement, tint, item.clip);
+    return {.making = raster.bitmap, .placement = placement, .tint = tint, .clip = item.clip};
 }
 
 } // namespace skillet

@@ -7,6 +7,8 @@
 namespace skillet {
 namespace {
 
+using namespace pixels;
+
 struct Tap {
     int index;
     unsigned weight;
@@ -52,7 +54,13 @@ Filter makeFilter(const std::array<int, 4>& source, const std::array<int, 4>& ta
     return filter;
 }
 
+/// A single tap has the full weight, and so gives its pixel unchanged.
+bool copies(const std::vector<Tap>& taps) {
+    return taps.size() == 1;
+}
+
 Pixel combine(const std::vector<Tap>& taps, const Pixel* line) {
+    if (copies(taps)) return line[taps.front().index];
     Pixel blueRed = 0;
     Pixel greenAlpha = 0;
     for (const Tap& tap : taps) {
@@ -77,25 +85,31 @@ Bitmap resample(const Bitmap& source, PixelSize size, Borders from, Borders to) 
     for (int y = 0; y < source.size().y; ++y) {
         for (int x = 0; x < size.x; ++x) widened.row(y)[x] = combine(columns[x], source.row(y));
     }
-    // Down the columns a whole row at a time, which the compiler turns into vector arithmetic. The
-    // sums are those of `combine`.
+    // Down the columns four pixels at a time, with the sums of `combine`.
     Bitmap result(size);
-    std::vector<Pixel> blueRed(size.x);
-    std::vector<Pixel> greenAlpha(size.x);
     for (int y = 0; y < size.y; ++y) {
-        std::ranges::fill(blueRed, 0);
-        std::ranges::fill(greenAlpha, 0);
-        for (const Tap& tap : rows[y]) {
-            const Pixel* line = widened.row(tap.index);
-            for (int x = 0; x < size.x; ++x) {
-                blueRed[x] += (line[x] & pixels::evenChannels) * tap.weight;
-                greenAlpha[x] += (line[x] >> 8 & pixels::evenChannels) * tap.weight;
+        const auto mix = [&](int x) {
+            Quad blueRed{};
+            Quad greenAlpha{};
+            for (const Tap& tap : rows[y]) {
+                const Quad quad = load(widened.row(tap.index) + x);
+                blueRed += (quad & evenChannels) * tap.weight;
+                greenAlpha += (quad >> 8 & evenChannels) * tap.weight;
             }
-        }
+            return (blueRed >> 8 & evenChannels) | (greenAlpha & ~evenChannels);
+        };
         Pixel* row = result.row(y);
-        for (int x = 0; x < size.x; ++x)
-            row[x] =
-                (blueRed[x] >> 8 & pixels::evenChannels) | (greenAlpha[x] & ~pixels::evenChannels);
+        if (copies(rows[y])) {
+            std::copy_n(widened.row(rows[y].front().index), size.x, row);
+            continue;
+        }
+        int x = 0;
+        for (; x + quadSize <= size.x; x += quadSize) store(row + x, mix(x));
+        // Reading a whole quad at the end of a row stays within the bitmap's margins.
+        if (x < size.x) {
+            const Quad rest = mix(x);
+            for (int i = 0; x + i < size.x; ++i) row[x + i] = rest[i];
+        }
     }
     return result;
 }

@@ -81,8 +81,8 @@ void paint(Bitmap& bitmap, const Mask& mask, Color color) {
 
 } // namespace
 
-TextRaster TextRaster::draw(Fonts& fonts, const TextLayout& layout, const TextStyle& style,
-                            Color letters, float scale) {
+TextRaster TextRaster::draw(Fonts& fonts, WorkerPool& workers, const TextLayout& layout,
+                            const TextStyle& style, Color letters, float scale) {
     const float typeSize = layout.typeSize * scale;
     const Vec2 block = layout.size * scale;
     const Vec2 corner{std::ceil(typeSize * padding) + 2};
@@ -99,13 +99,16 @@ TextRaster TextRaster::draw(Fonts& fonts, const TextLayout& layout, const TextSt
         baseline += metrics.lineHeight * typeSize;
     }
 
-    Bitmap bitmap(mask.size);
-    if (style.outline) {
-        paint(bitmap, outlineOf(mask, typeSize * outlineWidth, typeSize * shadowDrop),
-              *style.outline);
-    }
-    paint(bitmap, mask, letters);
-    return {Bitmap::seal(std::move(bitmap)), corner};
+    auto colour = [mask = std::move(mask), outline = style.outline, typeSize, letters] {
+        Bitmap bitmap(mask.size);
+        if (outline) {
+            paint(bitmap, outlineOf(mask, typeSize * outlineWidth, typeSize * shadowDrop),
+                  *outline);
+        }
+        paint(bitmap, mask, letters);
+        return Bitmap::seal(std::move(bitmap));
+    };
+    return {workers.make(std::move(colour)), corner};
 }
 
 } // namespace skillet

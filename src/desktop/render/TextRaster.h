@@ -1,19 +1,21 @@
 /// The pixels of a laid-out text, with its outline and shadow.
 #pragma once
 
+#include "desktop/WorkerPool.h"
 #include "desktop/render/Bitmap.h"
 #include "desktop/render/TextLayout.h"
 
 namespace skillet {
 
 struct TextRaster {
-    SharedBitmap bitmap;
+    std::shared_future<SharedBitmap> bitmap;
     /// Where the top left corner of the layout lies in the bitmap.
     Vec2 corner{0};
 
-    /// `scale` is in pixels per local unit.
-    static TextRaster draw(Fonts& fonts, const TextLayout& layout, const TextStyle& style,
-                           Color letters, float scale);
+    /// `scale` is in pixels per local unit. The letters are set here, with `fonts`, which only this
+    /// thread uses; `workers` then colour them and draw their outline.
+    static TextRaster draw(Fonts& fonts, WorkerPool& workers, const TextLayout& layout,
+                           const TextStyle& style, Color letters, float scale);
 };
 
 /// The share of the spare room that lies before something aligned this way.

@@ -3,8 +3,10 @@
 #include "core/SharedPreferences.h"
 #include "core/audio/AudioController.h"
 #include "engine/content/Template.h"
+#include "engine/draw/Stage.h"
 #include "frontend/lives/InitScript.h"
 #include "platform/Ads.h"
+#include "platform/Display.h"
 #include "platform/Settings.h"
 #include "services/rewards/DoubleMyReward.h"
 
@@ -77,6 +79,7 @@ void AdsHandler::handle(const AdEvent& event) {
     case Kind::Displayed:
         Log::info("Rewarded ad displayed");
         Scene::instantiate(clip, object());
+        start(prepareClip());
         break;
     case Kind::Clicked: Log::info("Rewarded ad clicked"); break;
     case Kind::Hidden:
@@ -137,6 +140,14 @@ bool AdsHandler::ShowRewardedAd() {
     setRequest(Request::Showing);
     platform().ads.show(adUnit);
     return false;
+}
+
+/// Once the clip is up, draws ahead the pictures of what it still hides: the dishes that pop in
+/// after the first one.
+Routine AdsHandler::prepareClip() {
+    AWAIT(Wait::endOfFrame());
+    Display& display = platform().display;
+    if (display.wantsFrames()) display.prepare(Stage::preview(*object()).drawList());
 }
 
 Routine AdsHandler::RewardPlayer() {

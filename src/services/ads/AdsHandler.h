@@ -46,6 +46,7 @@ private:
     Routine showRewardedNew();
     /// True when no video was ready.
     bool ShowRewardedAd();
+    Routine prepareClip();
     Routine RewardPlayer();
     void payStandardReward();
     void endWithoutReward();

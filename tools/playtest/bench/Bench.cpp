@@ -11,7 +11,10 @@
 #include "playtest/gallery/Tour.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace skillet {
@@ -19,8 +22,23 @@ namespace {
 
 constexpr double millisecondsPerSecond = 1000;
 constexpr double medianFrameGoal = 16.7;
-constexpr double worstFrameGoal = 33;
-constexpr double memoryGoal = 200;
+
+/// A size of the window that the frames are measured at, with the goals there.
+struct Resolution {
+    Vec2 size;
+    double worstFrameGoal;
+    /// In MiB, through all kitchens and the map; set for the phone alone.
+    std::optional<double> peakMemoryGoal;
+};
+
+/// The phone's and a full desktop screen, which has nearly twice the pixels to paint.
+constexpr std::array resolutions{Resolution{defaultScreenSize, 33, 200},
+                                 Resolution{{1920, 1080}, 50, std::nullopt}};
+
+std::string nameOf(const Resolution& resolution) {
+    return fmt::format("{}x{}", resolution.size.x, resolution.size.y);
+}
+
 /// The diner's last level, with everything bought, has the most stations and the most dishes.
 constexpr LevelChoice busiestLevel{.restaurant = 0, .level = 39, .tier = 2};
 
@@ -36,8 +54,10 @@ std::string atMost(std::string_view what, double value, std::string_view unit, d
 
 class FrameTimes {
 public:
-    Simulation::Options options(const std::string& content, bool drawn) {
+    Simulation::Options options(const std::string& content, bool drawn,
+                                Vec2 size = defaultScreenSize) {
         return {.content = content,
+                .size = size,
                 .drawsEveryFrame = drawn,
                 .onFrameTimed = [this](const Simulation::FrameTime& frame) {
                     milliseconds_.push_back(frame.seconds * millisecondsPerSecond);
@@ -101,23 +121,24 @@ std::string logic(const std::string& content) {
                 fmt::format("at least {}{}", speedGoal, speed < speedGoal ? "  MISSED" : ""));
 }
 
-std::string drawing(const std::string& content) {
+std::string drawing(const std::string& content, const Resolution& resolution) {
     FrameTimes frames;
-    Simulation game(frames.options(content, true));
+    Simulation game(frames.options(content, true, resolution.size));
     writeReplayProgress(busiestLevel);
     startLevel(game, busiestLevel);
     frames.clear();
     Autoplayer(game, Skill::steady()).play();
     game.run(3);
-    return atMost("Drawn frame, busiest kitchen: median", frames.percentile(0.5), "ms",
-                  medianFrameGoal) +
+    return atMost(fmt::format("Drawn frame, busiest kitchen, {}: median", nameOf(resolution)),
+                  frames.percentile(0.5), "ms", medianFrameGoal) +
            line("  99th percentile", frames.percentile(0.99), "ms") +
-           atMost("  worst, the result popup included", frames.worst(), "ms", worstFrameGoal);
+           atMost("  worst, the result popup included", frames.worst(), "ms",
+                  resolution.worstFrameGoal);
 }
 
-std::string sceneSwitches(const std::string& content) {
+std::string sceneSwitches(const std::string& content, const Resolution& resolution) {
     FrameTimes frames;
-    Simulation game(frames.options(content, true));
+    Simulation game(frames.options(content, true, resolution.size));
     double worst = 0;
     for (const int restaurant : GameData::restaurantUnlockOrder) {
         enterLevel(game, {.restaurant = restaurant, .level = 10});
@@ -130,13 +151,16 @@ std::string sceneSwitches(const std::string& content) {
         }
         worst = std::max(worst, frames.worst());
     }
-    return atMost("Worst frame of a scene switch", worst, "ms", worstFrameGoal) +
-           atMost("Peak resident, through all kitchens and the map", memoryOf().peakMiB, "MiB",
-                  memoryGoal);
+    const std::string_view peak = "  peak resident, through all kitchens and the map";
+    const double peakMiB = memoryOf().peakMiB;
+    return atMost(fmt::format("Scene switches, {}: worst frame", nameOf(resolution)), worst, "ms",
+                  resolution.worstFrameGoal) +
+           (resolution.peakMemoryGoal ? atMost(peak, peakMiB, "MiB", *resolution.peakMemoryGoal)
+                                      : line(peak, peakMiB, "MiB"));
 }
 
 /// Each tour of the gallery starts with empty caches, so every popup opens for the first time.
-std::string popups(const std::string& content) {
+std::string popups(const std::string& content, const Resolution& resolution) {
     double worst = 0;
     std::string slowest;
     for (const Tour& tour : Tour::readAll()) {
@@ -151,11 +175,14 @@ std::string popups(const std::string& content) {
             worst = frame.seconds;
             slowest = tour.name;
         };
-        Simulation game({.content = content, .drawsEveryFrame = true, .onFrameTimed = note});
+        Simulation game({.content = content,
+                         .size = resolution.size,
+                         .drawsEveryFrame = true,
+                         .onFrameTimed = note});
         tour.play(game, [](const std::string&) {});
     }
-    return atMost("Worst frame with popups (" + slowest + ")", worst * millisecondsPerSecond, "ms",
-                  worstFrameGoal);
+    return atMost(fmt::format("Popups, {}: worst frame ({})", nameOf(resolution), slowest),
+                  worst * millisecondsPerSecond, "ms", resolution.worstFrameGoal);
 }
 
 std::string growth(const std::string& content) {
@@ -181,8 +208,15 @@ std::string growth(const std::string& content) {
 } // namespace
 
 bool runBenchmark(const std::string& content) {
+    std::vector<std::function<std::string(const std::string&)>> measures{startUp, logic};
+    for (const auto framed : {drawing, sceneSwitches, popups}) {
+        for (const Resolution& resolution : resolutions)
+            measures.emplace_back(
+                [=](const std::string& from) { return framed(from, resolution); });
+    }
+    measures.emplace_back(growth);
     bool measured = true;
-    for (const auto measure : {startUp, logic, drawing, sceneSwitches, popups, growth}) {
+    for (const auto& measure : measures) {
         // One at a time and each in a fresh process, so that none warms or slows another.
         const JobResult result =
             runInParallel("bench", 1, [&](int) { return measure(content); }).front();
