@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Picture.h"
 #include "engine/draw/Camera.h"
+#include "playtest/gallery/Gallery.h"
 #include "support/EngineTest.h"
 
 #include "Rasters.h"
@@ -19,8 +20,6 @@
 namespace skillet {
 namespace {
 
-/// The gallery's screens: a phone, a wide phone and a tablet.
-constexpr Vec2 screens[] = {{1334, 750}, {1600, 720}, {1024, 768}};
 constexpr unsigned mostThreads = 6;
 
 /// A picture's file below art/, and the size at which it is rasterised.
@@ -90,8 +89,8 @@ protected:
     /// The content draws its pictures from SVG alone; PNG and JPEG come only as downloads.
     Digests rasterAll() {
         std::vector<float> scales;
-        for (const Vec2 screen : screens)
-            std::ranges::copy(scalesOn(screen), back_inserter(scales));
+        for (const GalleryDevice& device : galleryDevices)
+            std::ranges::copy(scalesOn(device.size), back_inserter(scales));
 
         struct Job {
             Picture picture;

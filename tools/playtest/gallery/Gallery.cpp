@@ -13,17 +13,10 @@
 namespace skillet {
 namespace {
 
-struct Device {
-    std::string_view name;
-    Vec2 size;
-};
-
-const Device devices[] = {{"phone", {1334, 750}}, {"wide", {1600, 720}}, {"tablet", {1024, 768}}};
-
 /// One play of a tour: for its pictures on a device or, without one, for the sound of its buttons.
 struct Visit {
     const Tour* tour;
-    const Device* device;
+    const GalleryDevice* device;
 };
 
 void takePictures(const Visit& visit, const std::string& content, const std::string& folder) {
@@ -70,7 +63,7 @@ bool makeGallery(const std::string& contentFolder, const GalleryOptions& options
     std::vector<Visit> visits;
     for (const Tour& tour : tours) {
         if (tour.name.find(options.tour) == std::string::npos) continue;
-        for (const Device& device : devices) {
+        for (const GalleryDevice& device : galleryDevices) {
             if (options.device.empty() || options.device == device.name)
                 visits.push_back({&tour, &device});
         }
