@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include <bit>
 #include <mutex>
 
 namespace skillet {
@@ -55,14 +56,28 @@ Surface load(const PictureSource& picture, PixelSize size) {
     return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+/// From the loader's bytes R, G, B, A, as `pixels::scaled` would weigh each colour by its alpha.
 Bitmap premultiplied(const SDL_Surface& surface) {
+    using namespace pixels;
+    static_assert(std::endian::native == std::endian::little, "four bytes are read as one pixel");
     Bitmap bitmap({surface.w, surface.h});
+    // The loader's bytes read as 0xAABBGGRR: red and blue change places once they are weighed.
+    const auto weighed = [](Quad loaded) {
+        const Halves weight = spread((loaded >> 24) + 1);
+        const Quad colours = scaled(loaded, weight, weight);
+        return (loaded & opaque) | (colours & 0xff00) | (colours & 0xff) << 16 |
+               (colours >> 16 & 0xff);
+    };
     for (int y = 0; y < surface.h; ++y) {
-        const auto* from = rowOf<const SDL_Color>(surface, y);
-        std::transform(from, from + surface.w, bitmap.row(y), [](SDL_Color c) {
-            const Pixel colour = pixels::scaled(c.r << 16 | c.g << 8 | c.b, c.a + 1U);
-            return Pixel{c.a} << 24 | colour;
-        });
+        const auto* from = rowOf<const Pixel>(surface, y);
+        Pixel* to = bitmap.row(y);
+        int x = 0;
+        for (; x + quadSize <= surface.w; x += quadSize)
+            store(to + x, weighed(pixels::load(from + x)));
+        for (; x < surface.w; ++x) {
+            const auto* c = reinterpret_cast<const std::uint8_t*>(from + x);
+            to[x] = Pixel{c[3]} << 24 | scaled(c[0] << 16 | c[1] << 8 | c[2], c[3] + 1U);
+        }
     }
     return bitmap;
 }
