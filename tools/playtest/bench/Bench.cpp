@@ -115,12 +115,13 @@ std::string startUp(const std::string& content) {
 /// last. Both are timed by the same preloaded timer, to the first frame that each puts on screen.
 std::string besideThePeer(const std::string& content, const std::string& peer) {
     constexpr int pairs = 9;
-    constexpr std::string_view what = "First frame, nine pairs: the game's median";
+    constexpr std::string_view what = "Title in nine pairs with the peer";
     std::vector<std::string> peerCommand;
     std::istringstream words(peer);
     for (std::string word; words >> word;) peerCommand.push_back(word);
     if (peerCommand.empty() || access(peerCommand[0].c_str(), X_OK) != 0)
-        return fmt::format("{}: not measured, {} is not installed\n", what, peer);
+        return fmt::format("{}: not measured, {} is not installed\n", what,
+                           peer.substr(0, peer.find(' ')));
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
         return fmt::format("{}: not measured, there is no display\n", what);
 
@@ -138,7 +139,8 @@ std::string besideThePeer(const std::string& content, const std::string& peer) {
     std::ranges::sort(other);
     const double gameMedian = game[pairs / 2];
     const double peerMedian = other[pairs / 2];
-    return line(what, gameMedian, "ms") + line("  the peer's median", peerMedian, "ms") +
+    return line(fmt::format("{}: median", what), gameMedian, "ms") +
+           line("  the peer's first frame: median", peerMedian, "ms") +
            atMost("  the game's over the peer's", gameMedian / peerMedian, "x", 0.3);
 }
 

@@ -68,6 +68,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& over) {
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
@@ -89,6 +90,7 @@ double secondsToFirstFrame(const std::vector<std::string>& command, const std::s
 
     const std::string timer = std::filesystem::read_symlink("/proc/self/exe")
                                   .replace_filename("skilletmoor-first-frame.so");
+    if (!std::filesystem::exists(timer)) throw std::runtime_error("there is no " + timer);
     const std::string noted = home + "/first-frame", output = home + "/output";
     std::vector<std::string> environment = environmentWith({
         "LD_PRELOAD=" + timer,
@@ -102,6 +104,8 @@ double secondsToFirstFrame(const std::vector<std::string>& command, const std::s
         "SDL_AUDIODRIVER=dummy",
         "ALSOFT_DRIVERS=null",
     });
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
+        environment.emplace_back("SDL_VIDEODRIVER=dummy");
     std::vector<std::string> arguments = command;
 
     posix_spawn_file_actions_t files;
@@ -122,6 +126,8 @@ double secondsToFirstFrame(const std::vector<std::string>& command, const std::s
         running = waitpid(process, nullptr, WNOHANG) == 0;
     }
     if (running) {
+        // Long enough for what it logs of that frame.
+        std::this_thread::sleep_for(100ms);
         kill(process, SIGKILL);
         waitpid(process, nullptr, 0);
     }

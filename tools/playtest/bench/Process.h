@@ -31,8 +31,10 @@ std::vector<std::string> gameCommand(const std::string& content, const std::stri
 StartUp measureStartUp(const std::string& content);
 
 /// Starts a program as a new user would, with `home` as its home and its XDG folders, its sound
-/// going nowhere and the first-frame timer (FirstFrame.c, beside this program) preloaded. Kills it
-/// once it has put a frame on screen, and returns the seconds from its start until then.
+/// going nowhere and the first-frame timer (FirstFrame.c, beside this program) preloaded, which
+/// leaves the time on the clock in `home`/first-frame. Kills it soon after it has put a frame on
+/// screen, and returns the seconds from its start until then. Without a display, SDL's windows are
+/// unseen.
 double secondsToFirstFrame(const std::vector<std::string>& command, const std::string& home);
 
 } // namespace skillet
