@@ -90,9 +90,14 @@ int main(int argc, char** argv) {
             passed = makeGallery(content, gallery);
         });
 
-        command.add_subcommand("bench", "Measure speed and memory")->callback([&] {
-            passed = runBenchmark(content);
-        });
+        skillet::BenchOptions bench;
+        CLI::App* benchCommand = command.add_subcommand("bench", "Measure speed and memory");
+        benchCommand
+            ->add_option("--peer", bench.peer,
+                         "The program whose first frame the game's is held to")
+            ->type_name("COMMAND")
+            ->capture_default_str();
+        benchCommand->callback([&] { passed = runBenchmark(content, bench); });
 
         MonkeyOptions monkey;
         addMonkeyCommand(command, monkey)->callback([&] { passed = playMonkey(content, monkey); });

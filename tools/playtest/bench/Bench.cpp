@@ -15,7 +15,10 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 namespace skillet {
 namespace {
@@ -106,6 +109,39 @@ std::string startUp(const std::string& content) {
                        times[times.size() / 2], "ms");
     }
     return report + atMost("Resident on the title", median.memory.residentMiB, "MiB", 68.5);
+}
+
+/// Pairs of starts, the game's then the peer's, each as a new player's, with nothing kept from the
+/// last. Both are timed by the same preloaded timer, to the first frame that each puts on screen.
+std::string besideThePeer(const std::string& content, const std::string& peer) {
+    constexpr int pairs = 9;
+    constexpr std::string_view what = "Title in nine pairs with the peer";
+    std::vector<std::string> peerCommand;
+    std::istringstream words(peer);
+    for (std::string word; words >> word;) peerCommand.push_back(word);
+    if (peerCommand.empty() || access(peerCommand[0].c_str(), X_OK) != 0)
+        return fmt::format("{}: not measured, {} is not installed\n", what,
+                           peer.substr(0, peer.find(' ')));
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
+        return fmt::format("{}: not measured, there is no display\n", what);
+
+    std::vector<double> game;
+    std::vector<double> other;
+    for (int i = 0; i < pairs; ++i) {
+        const TemporaryDirectory home;
+        std::vector<std::string> command = gameCommand(content, home.path() + "/data");
+        command.insert(command.end(), {"--size", nameOf(resolutions.front())});
+        game.push_back(secondsToFirstFrame(command, home.path()) * millisecondsPerSecond);
+        const TemporaryDirectory peerHome;
+        other.push_back(secondsToFirstFrame(peerCommand, peerHome.path()) * millisecondsPerSecond);
+    }
+    std::ranges::sort(game);
+    std::ranges::sort(other);
+    const double gameMedian = game[pairs / 2];
+    const double peerMedian = other[pairs / 2];
+    return line(fmt::format("{}: median", what), gameMedian, "ms") +
+           line("  the peer's first frame: median", peerMedian, "ms") +
+           atMost("  the game's over the peer's", gameMedian / peerMedian, "x", 0.3);
 }
 
 std::string logic(const std::string& content) {
@@ -207,8 +243,9 @@ std::string growth(const std::string& content) {
 
 } // namespace
 
-bool runBenchmark(const std::string& content) {
-    std::vector<std::function<std::string(const std::string&)>> measures{startUp, logic};
+bool runBenchmark(const std::string& content, const BenchOptions& options) {
+    std::vector<std::function<std::string(const std::string&)>> measures{
+        startUp, [&](const std::string& from) { return besideThePeer(from, options.peer); }, logic};
     for (const auto framed : {drawing, sceneSwitches, popups}) {
         for (const Resolution& resolution : resolutions)
             measures.emplace_back(

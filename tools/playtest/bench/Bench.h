@@ -6,6 +6,11 @@
 
 namespace skillet {
 
-bool runBenchmark(const std::string& content);
+struct BenchOptions {
+    /// The program that the game's start is held to, with its arguments, split at spaces.
+    std::string peer = "/usr/games/supertux2 --geometry 1334x750";
+};
+
+bool runBenchmark(const std::string& content, const BenchOptions& options = {});
 
 } // namespace skillet

@@ -24,7 +24,17 @@ struct StartUp {
     Memory memory;
 };
 
+/// The command that starts the real game on `folder`, a data folder that it leaves off the network.
+std::vector<std::string> gameCommand(const std::string& content, const std::string& folder);
+
 /// Starts the real game on an empty data folder: in a window if there is a display, else unseen.
 StartUp measureStartUp(const std::string& content);
+
+/// Starts a program as a new user would, with `home` as its home and its XDG folders, its sound
+/// going nowhere and the first-frame timer (FirstFrame.c, beside this program) preloaded, which
+/// leaves the time on the clock in `home`/first-frame. Kills it soon after it has put a frame on
+/// screen, and returns the seconds from its start until then. Without a display, SDL's windows are
+/// unseen.
+double secondsToFirstFrame(const std::vector<std::string>& command, const std::string& home);
 
 } // namespace skillet
