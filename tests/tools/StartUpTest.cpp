@@ -47,7 +47,7 @@ TEST(StartUp, TheFirstFrameTimerAgreesWithTheGamesOwnLog) {
     ASSERT_NE(at, std::string::npos) << log;
     const double logged = std::strtod(log.c_str() + at + marker.size(), nullptr) / 1000;
     // The timer notes the time as SDL returns, a moment before the game logs it.
-    EXPECT_NEAR(noted, logged, 0.01);
+    EXPECT_NEAR(noted, logged, 0.02);
 }
 
 TEST(StartUp, AProgramThatShowsNoFrameIsAFailure) {

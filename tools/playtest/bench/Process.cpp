@@ -92,6 +92,7 @@ double secondsToFirstFrame(const std::vector<std::string>& command, const std::s
                                   .replace_filename("skilletmoor-first-frame.so");
     if (!std::filesystem::exists(timer)) throw std::runtime_error("there is no " + timer);
     const std::string noted = home + "/first-frame", output = home + "/output";
+    const char* sanitizerOptions = getenv("ASAN_OPTIONS");
     std::vector<std::string> environment = environmentWith({
         "LD_PRELOAD=" + timer,
         "SKILLETMOOR_FIRST_FRAME=" + noted,
@@ -103,6 +104,10 @@ double secondsToFirstFrame(const std::vector<std::string>& command, const std::s
         // SDL's and OpenAL's outputs to nothing.
         "SDL_AUDIODRIVER=dummy",
         "ALSOFT_DRIVERS=null",
+        // A program built with the address sanitizer wants its runtime loaded first, and the timer
+        // comes before it.
+        fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0",
+                    sanitizerOptions ? sanitizerOptions : ""),
     });
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
         environment.emplace_back("SDL_VIDEODRIVER=dummy");
