@@ -2,6 +2,7 @@
 
 #include "desktop/LocalDataFolder.h"
 #include "harness/SimulatedServices.h"
+#include "platform/DiskWriter.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,8 +54,10 @@ StartUp measureStartUp(const std::string& content) {
     using Clock = std::chrono::steady_clock;
 
     const TemporaryDirectory folder;
-    LocalDataFolder data(folder.path());
+    DiskWriter writer;
+    LocalDataFolder data(folder.path(), writer);
     data.write("settings.json", R"({"dateCheckUrl": ""})");
+    writer.finish();
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string game =
