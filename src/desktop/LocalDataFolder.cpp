@@ -225,7 +225,8 @@ void LocalDataFolder::removeNow(std::string_view name) const {
 
 std::vector<std::string> LocalDataFolder::filesIn(std::string_view folder) const {
     const fs::path inside = pathOf(folder);
-    if (inside.empty() || !isWithin(folder_, folder, false)) return {};
+    // A folder that is missing may be on its way.
+    if (inside.empty() || !isWithin(folder_, folder, true)) return {};
     std::error_code unreadable;
     std::vector<std::string> names;
     const std::lock_guard lock(mutex_);
