@@ -20,6 +20,7 @@
 #include "desktop/Window.h"
 #include "engine/Application.h"
 #include "engine/content/Content.h"
+#include "platform/DiskWriter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,9 +40,9 @@ struct Options {
 };
 
 void play(const Options& options, const Settings& settings, Content& content,
-          LocalDataFolder& files, const std::string& folder) {
+          LocalDataFolder& files, DiskWriter& writer, const std::string& folder) {
     const Vec2 size = options.size.empty() ? defaultScreenSize : parseScreenSize(options.size);
-    SqliteStorage storage(folder);
+    SqliteStorage storage(folder, writer);
     Window window(size, options.fullscreen);
     MixerAudio audio;
     SystemClock clock;
@@ -54,8 +55,9 @@ void play(const Options& options, const Settings& settings, Content& content,
     StorePageReview review(opener, settings);
     OpenerShare share(opener);
 
-    const Platform platform{window,       audio,  clock, storage, ads,    analytics, notifications,
-                            gameServices, review, http,  files,   opener, share,     settings};
+    const Platform platform{window,    audio,         clock,        storage, ads,
+                            analytics, notifications, gameServices, review,  http,
+                            files,     writer,        opener,       share,   settings};
     const std::unique_ptr<Application> application =
         launchGame(platform, content, std::random_device{}());
     logStartPhase("game");
@@ -74,11 +76,13 @@ void playLogged(const Options& options, StartClock::time_point began) {
     Content content(options.content);
 
     const std::string folder = options.data.empty() ? LocalDataFolder::defaultPath() : options.data;
-    LocalDataFolder files(folder);
+    // Everything that waits for the disk goes through it, and it outlives all that does.
+    DiskWriter writer;
+    LocalDataFolder files(folder, writer);
     FileLog log(folder);
     logStartPhase("main", began);
     try {
-        play(options, settings, content, files, folder);
+        play(options, settings, content, files, writer, folder);
     } catch (const std::exception& error) {
         // Standard error is out of sight for most players; the log is what they send us.
         Log::error("The game stops: {}", error.what());

@@ -1,13 +1,9 @@
 #include "desktop/AnalyticsFile.h"
 
-#include "desktop/Files.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
-#include "platform/Log.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 namespace skillet {
 
@@ -23,21 +19,7 @@ void AnalyticsFile::report(std::string_view event, const Parameters& parameters)
 
 void AnalyticsFile::sendBuffered() {
     if (buffered_.empty()) return;
-    const Descriptor file = openOwnFileClearingTheWay(files_.pathOf(fileName), O_WRONLY | O_APPEND);
-    // Without the file, the events are dropped: play goes on.
-    const std::string lines = std::exchange(buffered_, {});
-    if (!file) return;
-    if (const std::error_code error = writeAll(file.number(), lines))
-        return Log::error("Cannot add to {}: {}", fileName, error.message());
-    struct stat about {};
-    if (fstat(file.number(), &about) == 0 && static_cast<std::size_t>(about.st_size) > maxBytes)
-        dropOlderHalf();
-}
-
-void AnalyticsFile::dropOlderHalf() {
-    const std::string lines = files_.read(fileName).value_or("");
-    const std::size_t cut = lines.find('\n', lines.size() - maxBytes / 2);
-    files_.write(fileName, cut == std::string::npos ? "" : lines.substr(cut + 1));
+    files_.append(fileName, std::exchange(buffered_, {}), maxBytes);
 }
 
 } // namespace skillet

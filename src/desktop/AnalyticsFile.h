@@ -20,8 +20,6 @@ public:
     void sendBuffered() override;
 
 private:
-    void dropOlderHalf();
-
     DataFolder& files_;
     const WallClock& clock_;
     std::string buffered_;

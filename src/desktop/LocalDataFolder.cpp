@@ -1,11 +1,15 @@
 #include "desktop/LocalDataFolder.h"
 
 #include "desktop/Files.h"
+#include "platform/DiskWriter.h"
 #include "platform/Log.h"
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -31,9 +35,14 @@ bool isWithin(const fs::path& top, const fs::path& relative, bool mayBeMissing) 
     return true;
 }
 
+void logCannotRemove(std::string_view name, std::error_code failure) {
+    Log::error("Cannot remove \"{}\" from the data folder: {}", name, failure.message());
+}
+
 } // namespace
 
-LocalDataFolder::LocalDataFolder(std::string folder) : folder_(std::move(folder)) {
+LocalDataFolder::LocalDataFolder(std::string folder, DiskWriter& writer)
+    : folder_(std::move(folder)), writer_(writer) {
     std::error_code error;
     fs::create_directories(folder_, error);
     // Without the right to list and enter it, the saved game would look missing and be started
@@ -44,6 +53,10 @@ LocalDataFolder::LocalDataFolder(std::string folder) : folder_(std::move(folder)
         throw std::runtime_error(
             fmt::format("Cannot use {} as the data folder: {}", folder_, error.message()));
     }
+}
+
+LocalDataFolder::~LocalDataFolder() {
+    writer_.finish();
 }
 
 std::string LocalDataFolder::defaultPath() {
@@ -76,57 +89,162 @@ std::string LocalDataFolder::within(std::string_view name) const {
     return path;
 }
 
+void LocalDataFolder::hand(const std::string& file, Pending outcome, std::function<void()> write) {
+    {
+        const std::lock_guard lock(mutex_);
+        Pending& pending = pending_[file];
+        outcome.writes = pending.writes + 1;
+        pending = std::move(outcome);
+    }
+    writer_.add([this, file, write = std::move(write)] {
+        const auto made = [&] {
+            const std::lock_guard lock(mutex_);
+            const auto found = pending_.find(file);
+            if (--found->second.writes == 0) pending_.erase(found);
+            made_.notify_all();
+        };
+        try {
+            write();
+        } catch (...) {
+            made();
+            throw;
+        }
+        made();
+    });
+}
+
+std::optional<LocalDataFolder::Pending> LocalDataFolder::pendingAt(const std::string& file) const {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto found = pending_.find(file);
+        if (found == pending_.end()) return std::nullopt;
+        if (found->second.isKnown) return found->second;
+        made_.wait(lock);
+    }
+}
+
 bool LocalDataFolder::exists(std::string_view name) const {
     std::error_code unreadable;
-    const fs::path file = within(name);
-    return !file.empty() && fs::exists(fs::symlink_status(file, unreadable));
+    const std::string file = within(name);
+    if (file.empty()) return false;
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = pending_.find(file); found != pending_.end())
+            return !found->second.isKnown || found->second.bytes;
+    }
+    return fs::exists(fs::symlink_status(file, unreadable));
 }
 
 std::optional<std::string> LocalDataFolder::read(std::string_view name) const {
-    const fs::path file = within(name);
+    const std::string file = within(name);
     if (file.empty()) return std::nullopt;
+    if (const std::optional<Pending> pending = pendingAt(file)) {
+        if (!pending->bytes) return std::nullopt;
+        return *pending->bytes;
+    }
     return readOwnFile(file);
 }
 
-bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
-    const fs::path file = within(name);
+bool LocalDataFolder::canHold(std::string_view name) const {
     if (!fs::path(pathOf(name)).has_filename()) {
         Log::error("\"{}\" is not the name of a file in the data folder", name);
         return false;
     }
-    if (file.empty()) {
-        Log::error("Cannot write \"{}\": something other than a folder stands on the way to it",
-                   name);
+    if (!within(name).empty()) return true;
+    Log::error("Cannot write \"{}\": something other than a folder stands on the way to it", name);
+    return false;
+}
+
+bool LocalDataFolder::write(std::string_view name, std::string_view bytes) {
+    if (!canHold(name)) return false;
+    auto kept = std::make_shared<const std::string>(bytes);
+    hand(pathOf(name), {.bytes = kept},
+         [this, name = std::string(name), kept] { writeNow(name, *kept); });
+    return true;
+}
+
+void LocalDataFolder::append(std::string_view name, std::string_view bytes, std::size_t most) {
+    if (!canHold(name)) return;
+    hand(pathOf(name), {.isKnown = false},
+         [this, name = std::string(name), bytes = std::string(bytes), most] {
+             appendNow(name, bytes, most);
+         });
+}
+
+bool LocalDataFolder::remove(std::string_view name) {
+    const std::string file = within(name);
+    if (file.empty() || !fs::path(file).has_filename()) {
+        logCannotRemove(name, std::make_error_code(file.empty() ? std::errc::not_a_directory
+                                                                : std::errc::is_a_directory));
         return false;
     }
+    hand(file, {.bytes = nullptr}, [this, name = std::string(name)] { removeNow(name); });
+    return true;
+}
+
+void LocalDataFolder::writeNow(std::string_view name, std::string_view bytes) const {
+    // What stands on the way may have changed since the write was handed over.
+    if (!canHold(name)) return;
+    const fs::path file = within(name);
     std::error_code showsWhenWriting;
     fs::create_directories(file.parent_path(), showsWhenWriting);
     // A file would replace a pipe or a link, but not a folder. None of them holds anything of ours.
     clearTheWay(file);
-    return replaceFile(file, bytes);
+    replaceFile(file, bytes);
 }
 
-bool LocalDataFolder::remove(std::string_view name) {
+void LocalDataFolder::appendNow(std::string_view name, std::string_view bytes,
+                                std::size_t most) const {
+    if (!canHold(name)) return;
+    const fs::path file = within(name);
+    std::error_code showsWhenOpening;
+    fs::create_directories(file.parent_path(), showsWhenOpening);
+    // Without the file, what was to be added is dropped: play goes on.
+    const Descriptor opened = openOwnFileClearingTheWay(file, O_WRONLY | O_APPEND);
+    if (!opened) return;
+    if (const std::error_code error = writeAll(opened.number(), bytes))
+        return Log::error("Cannot add to \"{}\": {}", name, error.message());
+    struct stat about {};
+    if (fstat(opened.number(), &about) != 0 || static_cast<std::size_t>(about.st_size) <= most)
+        return;
+    const std::string lines = readOwnFile(file).value_or("");
+    const std::size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), most / 2));
+    replaceFile(file, cut == std::string::npos ? "" : lines.substr(cut + 1));
+}
+
+void LocalDataFolder::removeNow(std::string_view name) const {
     const fs::path file = within(name);
     std::error_code failure;
     if (file.empty()) {
         failure = std::make_error_code(std::errc::not_a_directory);
-    } else if (file.has_filename() && (fs::remove(file, failure) || !failure)) {
-        return true;
+    } else if (fs::remove(file, failure) || !failure) {
+        return;
     }
-    Log::error("Cannot remove \"{}\" from the data folder: {}", name, failure.message());
-    return false;
+    logCannotRemove(name, failure);
 }
 
 std::vector<std::string> LocalDataFolder::filesIn(std::string_view folder) const {
     const fs::path inside = pathOf(folder);
-    if (inside.empty() || !isWithin(folder_, folder, false)) return {};
+    // A folder that is missing may be on its way.
+    if (inside.empty() || !isWithin(folder_, folder, true)) return {};
     std::error_code unreadable;
     std::vector<std::string> names;
+    const std::lock_guard lock(mutex_);
     for (fs::directory_iterator entry(inside, unreadable), end; !unreadable && entry != end;
          entry.increment(unreadable)) {
-        if (entry->symlink_status(unreadable).type() == fs::file_type::regular)
-            names.push_back(entry->path().filename().string());
+        // The draft of a write on the way is no file of the folder's.
+        const fs::path& file = entry->path();
+        if (file.extension() == ".part" &&
+            pending_.contains(fs::path(file).replace_extension().string()))
+            continue;
+        if (entry->symlink_status(unreadable).type() == fs::file_type::regular &&
+            !pending_.contains(file.string()))
+            names.push_back(file.filename().string());
+    }
+    for (const auto& [file, pending] : pending_) {
+        const fs::path path(file);
+        if ((path.parent_path() / "") == (inside / "") && (!pending.isKnown || pending.bytes))
+            names.push_back(path.filename().string());
     }
     return names;
 }

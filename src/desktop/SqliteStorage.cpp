@@ -2,6 +2,7 @@
 
 #include "desktop/Database.h"
 #include "desktop/Files.h"
+#include "platform/DiskWriter.h"
 #include "platform/Log.h"
 
 #include <fmt/ranges.h>
@@ -248,8 +249,8 @@ private:
     int descriptor_;
 };
 
-SqliteStorage::SqliteStorage(const std::string& folder)
-    : file_(folder + "/preferences.db"), backup_(folder + "/preferences.backup.db") {
+SqliteStorage::SqliteStorage(const std::string& folder, DiskWriter& disk)
+    : file_(folder + "/preferences.db"), backup_(folder + "/preferences.backup.db"), disk_(disk) {
     std::error_code showsWhenOpening;
     fs::create_directories(folder, showsWhenOpening);
     lock_ = std::make_unique<FolderLock>(folder);
@@ -279,7 +280,9 @@ SqliteStorage::SqliteStorage(const std::string& folder)
     backUp();
 }
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStorage::~SqliteStorage() {
+    disk_.finish();
+}
 
 Judgement SqliteStorage::judge() const {
     try {
@@ -459,6 +462,7 @@ Database& SqliteStorage::writer() {
 }
 
 PreferenceEntries SqliteStorage::load() {
+    disk_.finish();
     try {
         if (writer_) return readEntries(*writer_);
     } catch (const Database::Error& error) {
@@ -469,6 +473,23 @@ PreferenceEntries SqliteStorage::load() {
     return judge().entries;
 }
 bool SqliteStorage::save(const PreferenceEntries& changes, bool replaceAll) {
+    const bool failedBefore = failed_;
+    disk_.add([this, changes, replaceAll] {
+        if (replaceAll) {
+            unsaved_.clear();
+            unsavedReplaceAll_ = true;
+        }
+        for (const auto& [key, value] : changes) unsaved_.insert_or_assign(key, value);
+        if (unsaved_.empty() && !unsavedReplaceAll_) return;
+        failed_ = !write({unsaved_.begin(), unsaved_.end()}, unsavedReplaceAll_);
+        if (failed_) return;
+        unsaved_.clear();
+        unsavedReplaceAll_ = false;
+    });
+    return !failedBefore;
+}
+
+bool SqliteStorage::write(const PreferenceEntries& changes, bool replaceAll) {
     // The game's data was reset, and the backup must not bring it back at the next start. It goes
     // first, so that a game killed in between starts again as it was before the reset.
     if (replaceAll && changes.empty() && !forgetBackup()) return false;

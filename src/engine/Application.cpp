@@ -6,6 +6,7 @@
 #include "engine/draw/Stage.h"
 #include "platform/Audio.h"
 #include "platform/DataFolder.h"
+#include "platform/DiskWriter.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 
@@ -49,6 +50,7 @@ Platform withHttp(const Platform& platform, Http& http) {
             .review = platform.review,
             .http = http,
             .files = platform.files,
+            .writer = platform.writer,
             .opener = platform.opener,
             .share = platform.share,
             .settings = platform.settings};
@@ -129,11 +131,14 @@ void Application::setPaused(bool paused) {
     if (paused) runtime_->pointers.cancelAll();
     runtime_->platform.audio.setSuspended(paused);
     runtime_->world.announcePause(paused);
+    // What was saved on the way must be on the disk before the system may end the game unasked.
+    if (paused) runtime_->platform.writer.finish();
 }
 
 void Application::quit() {
     runtime_->world.shutDown();
     runtime_->preferences.flush();
+    runtime_->platform.writer.finish();
 }
 
 bool Application::capture(const std::string& file) {

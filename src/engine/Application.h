@@ -36,9 +36,11 @@ public:
     void post(const PointerEvent& event);
     /// Runs one frame, `seconds` of real time after the last one.
     void frame(float seconds);
-    /// The application goes to the background, or comes back. No frames run in between.
+    /// The application goes to the background, or comes back. No frames run in between. Going,
+    /// it returns once everything written so far is on the disk.
     void setPaused(bool paused);
-    /// Tells every component, unloads the scene and flushes the preferences.
+    /// Tells every component, unloads the scene and flushes the preferences, and returns once
+    /// everything written is on the disk.
     void quit();
 
     /// Draws the scene as it stands into a PNG file.

@@ -7,6 +7,7 @@ class Ads;
 class Analytics;
 class Audio;
 class DataFolder;
+class DiskWriter;
 class Display;
 class GameServices;
 class Http;
@@ -30,6 +31,8 @@ struct Platform {
     Review& review;
     Http& http;
     DataFolder& files;
+    /// What the files and the store hand their writes to.
+    DiskWriter& writer;
     Opener& opener;
     Share& share;
     const Settings& settings;

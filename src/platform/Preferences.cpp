@@ -107,7 +107,7 @@ bool Preferences::flush() {
     for (const auto& [key, entry] : entries_->byKey) {
         if (entry.changed || replaceAll_) changes.emplace_back(key, entry.value);
     }
-    if (changes.empty() && !replaceAll_) return true;
+    if (changes.empty() && !replaceAll_ && !storage_.hasUnsaved()) return true;
     if (!storage_.save(changes, replaceAll_)) return false;
     for (auto& [key, entry] : entries_->byKey) entry.changed = false;
     replaceAll_ = false;

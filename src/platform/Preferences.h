@@ -23,10 +23,15 @@ class PreferenceStorage {
 public:
     virtual ~PreferenceStorage() = default;
 
+    /// Also what was saved and has not reached the disk yet.
     virtual PreferenceEntries load() = 0;
     /// Writes all of `changes` or none; with `replaceAll`, every other entry goes too. False, after
-    /// logging why, when nothing was written.
+    /// logging why, when nothing was written. A store may write in the background, in order, and
+    /// return at once: a save that fails there is logged, and its changes wait for the next one,
+    /// which returns false to tell of it.
     virtual bool save(const PreferenceEntries& changes, bool replaceAll) = 0;
+    /// Whether changes that were handed over wait for another save, since theirs failed.
+    virtual bool hasUnsaved() const { return false; }
 };
 
 struct SavedRule;
@@ -91,7 +96,8 @@ public:
     std::vector<std::string> keysStartingWith(std::string_view prefix) const;
     void deleteAll();
 
-    /// After a failure the changes are kept for the next flush.
+    /// After a failure the changes are kept for the next flush, and so are those of a save that
+    /// the store failed to write later, even when nothing has changed since.
     bool flush();
 
 private:

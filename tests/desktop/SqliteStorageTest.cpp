@@ -5,6 +5,7 @@
 #include "desktop/Files.h"
 #include "desktop/ScratchFolder.h"
 #include "harness/Simulation.h"
+#include "platform/DiskWriter.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -75,7 +76,8 @@ template <class Start> bool refuses(const Start& start, const std::string& text)
 }
 
 struct Start {
-    explicit Start(const ScratchFolder& folder) : storage(folder.path()) {}
+    explicit Start(const ScratchFolder& folder) : storage(folder.path(), writer) {}
+    DiskWriter writer;
     SqliteStorage storage;
     Preferences preferences{storage};
 };
@@ -104,6 +106,7 @@ protected:
         }
     }
 
+    DiskWriter writer;
     ScratchFolder folder;
     const std::string file = folder / "preferences.db";
 };
@@ -114,6 +117,7 @@ TEST_F(SqliteStorageTest, TheJournalOfADeletedGameDoesNotReachTheNextOne) {
         Start start(folder);
         start.preferences.setInt(SharedPreferences::coinsCount, 5);
         start.preferences.flush();
+        start.writer.finish();
         journal = readFile(file + "-wal").value();
     }
     std::filesystem::remove(file);
@@ -127,12 +131,12 @@ TEST_F(SqliteStorageTest, KeepsTypesAndSkipsWhatNoPreferenceCanHold) {
                                     {"digits", "12"},
                                     {"empty", ""},
                                     {"o'dd", std::string("é\0x", 4)}};
-    ASSERT_TRUE(SqliteStorage(folder.path()).save(entries, false));
+    ASSERT_TRUE(SqliteStorage(folder.path(), writer).save(entries, false));
     Database(file).run(
         "INSERT INTO entries VALUES('blob', x'00'), ('none', NULL), ('huge', 1 << 40), (NULL, "
         "1)");
 
-    SqliteStorage storage(folder.path());
+    SqliteStorage storage(folder.path(), writer);
     // An integer beyond an int reads as a real, which its entry's bounds can stop at the top.
     PreferenceEntries kept = entries;
     kept.emplace_back("huge", 1099511627776.0);
@@ -154,7 +158,8 @@ TEST_F(SqliteStorageTest, AColumnOfTextHasItsNumbersCarriedAsTheTextTheyAre) {
               "ALTER TABLE rebuilt RENAME TO entries"})
             save.run(statement);
     }
-    EXPECT_EQ(SqliteStorage(folder.path()).load(), (PreferenceEntries{{"coinsCount", "259"}}));
+    EXPECT_EQ(SqliteStorage(folder.path(), writer).load(),
+              (PreferenceEntries{{"coinsCount", "259"}}));
     EXPECT_EQ(Database(file).run("SELECT sql FROM sqlite_schema WHERE name = 'entries'"),
               (std::vector<Database::Row>{
                   {PreferenceValue{"CREATE TABLE entries(key TEXT PRIMARY KEY, value)"}}}));
@@ -261,16 +266,20 @@ TEST_F(SqliteStorageTest, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
     start.preferences.setInt(SharedPreferences::coinsCount, 6);
     start.preferences.setString(SharedPreferences::packageURL, std::string(1 << 20, 'x'));
 
-    bool flushed = false;
     {
         const FileSizeLimit tight(64 << 10);
-        flushed = start.preferences.flush();
+        // Handed over at once, and written while the disk is still full.
+        EXPECT_TRUE(start.preferences.flush());
+        start.writer.finish();
     }
 
-    EXPECT_FALSE(flushed);
+    EXPECT_TRUE(start.storage.hasUnsaved());
     EXPECT_EQ(start.storage.load(), (PreferenceEntries{{"coinsCount", 5}}));
-    EXPECT_TRUE(start.preferences.flush());
+    // With nothing changed since, the next flush tells of the failure and writes them again.
+    EXPECT_FALSE(start.preferences.flush());
     EXPECT_EQ(Preferences(start.storage).getInt(SharedPreferences::coinsCount), 6);
+    EXPECT_FALSE(start.storage.hasUnsaved());
+    EXPECT_TRUE(start.preferences.flush());
 }
 
 TEST_F(SqliteStorageTest, ADamagedFileThatFindsNoRoomIsNotSetAsideInPart) {
@@ -343,7 +352,10 @@ TEST_F(SqliteStorageTest, AKilledProcessLosesNothingFlushedAndLeavesNoHalfFlush)
             for (Start start(folder);;) {
                 const int coins = start.preferences.increment(SharedPreferences::coinsCount);
                 start.preferences.setInt(SharedPreferences::diamondsCount, coins);
-                if (!start.preferences.flush() || write(channel[1], &coins, sizeof coins) < 0)
+                if (!start.preferences.flush()) _exit(1);
+                // Only what is written counts as flushed.
+                start.writer.finish();
+                if (start.storage.hasUnsaved() || write(channel[1], &coins, sizeof coins) < 0)
                     _exit(1);
             }
         }

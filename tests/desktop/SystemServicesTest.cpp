@@ -8,6 +8,7 @@
 #include "desktop/SystemClock.h"
 #include "desktop/SystemOpener.h"
 #include "desktop/Window.h"
+#include "platform/DiskWriter.h"
 
 #include <gmock/gmock.h>
 
@@ -52,10 +53,12 @@ std::string awaitText(const std::string& file, const std::string& text) {
 TEST(LocalDataFolder, NamesCannotLeadOutOfIt) {
     const ScratchFolder outer;
     const std::string secret = outer.write("secret", "kept");
-    LocalDataFolder files(outer / "data");
+    DiskWriter writer;
+    LocalDataFolder files(outer / "data", writer);
     EXPECT_TRUE(files.write("cache/deep/list", "one"));
     EXPECT_EQ(files.read("cache/deep/list"), "one");
     EXPECT_EQ(files.read("cache"), std::nullopt);
+    writer.finish();
     std::filesystem::create_symlink(outer.path(), outer / "data/cache/out");
     for (const std::string name :
          {"../secret", "cache/../../secret", secret.c_str(), "cache/out/secret"}) {
@@ -64,6 +67,7 @@ TEST(LocalDataFolder, NamesCannotLeadOutOfIt) {
         EXPECT_EQ(readFile(secret), "kept") << name;
     }
     EXPECT_TRUE(files.remove("cache/deep/list"));
+    writer.finish();
     EXPECT_FALSE(std::filesystem::exists(outer / "data/cache/deep/list"));
 }
 

@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/SavedBounds.h"
 #include "desktop/SqliteStorage.h"
+#include "platform/DiskWriter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
@@ -473,13 +474,15 @@ void checkTies(const std::map<std::string, Held>& after) {
 /// Counts the writes that reach the save.
 class CountingStorage : public PreferenceStorage {
 public:
-    explicit CountingStorage(const std::string& folder) : storage_(folder) {}
+    explicit CountingStorage(const std::string& folder) : storage_(folder, writer) {}
     PreferenceEntries load() override { return storage_.load(); }
     bool save(const PreferenceEntries& changes, bool replaceAll) override {
         ++saves;
         return storage_.save(changes, replaceAll);
     }
+    bool hasUnsaved() const override { return storage_.hasUnsaved(); }
     int saves = 0;
+    DiskWriter writer;
 
 private:
     SqliteStorage storage_;
@@ -599,6 +602,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Preferences again(storage);
     SavedBounds::apply(again, now);
     again.flush();
+    storage.writer.finish();
     if (storage.saves != 0) {
         std::map<std::string, Held> again = Sql(file).rows("SELECT value, key FROM entries");
         for (const auto& [key, value] : after) again.try_emplace(key, Held{});

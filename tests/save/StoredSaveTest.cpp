@@ -12,6 +12,7 @@
 #include "frontend/recipes/RecipeSystem.h"
 #include "frontend/recipes/TakeScreenshot.h"
 #include "frontend/title/GameStartController.h"
+#include "platform/DiskWriter.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -542,7 +543,12 @@ TEST_F(SaveFilesTest, AResetOfTheGamesDataIsNotUndoneByTheBackup) {
         lay(played);
         if (killed) {
             // Right after the reset is written.
-            EXPECT_EXIT((reset(), _exit(prefs().flush() ? 0 : 1)), testing::ExitedWithCode(0), "");
+            const auto written = [] {
+                const bool flushed = prefs().flush();
+                platform().writer.finish();
+                return flushed && !platform().storage.hasUnsaved();
+            };
+            EXPECT_EXIT((reset(), _exit(written() ? 0 : 1)), testing::ExitedWithCode(0), "");
         } else {
             reset();
             game->quit();

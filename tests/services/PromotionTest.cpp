@@ -7,6 +7,7 @@
 #include "engine/draw/Image.h"
 #include "harness/Progress.h"
 #include "platform/DataFolder.h"
+#include "platform/DiskWriter.h"
 #include "services/promotion/CustomAdDataHandler.h"
 #include "services/promotion/CustomAdPopup.h"
 #include "services/promotion/CustomeAdDownloader.h"
@@ -141,6 +142,7 @@ std::string claimingText() {
 /// The files in the folder of kept pictures, and the bytes that they hold.
 std::pair<std::set<std::string>, std::uintmax_t> keptPictures() {
     std::pair<std::set<std::string>, std::uintmax_t> kept;
+    platform().writer.finish();
     std::error_code missing;
     for (const auto& file :
          std::filesystem::directory_iterator(platform().files.pathOf("CustomAds"), missing)) {
@@ -191,9 +193,12 @@ protected:
         game->relaunch();
         game->run(30);
     }
+    /// With the files that it kept on the disk.
     bool isReadyNextRun() {
         nextRun();
-        return waitFor(CustomeAdDownloader::hasImage);
+        const bool ready = waitFor(CustomeAdDownloader::hasImage);
+        platform().writer.finish();
+        return ready;
     }
     void showAndTap() {
         Scene::findComponent<CustomAdPopup>()->ShowCustomAd();
@@ -607,6 +612,7 @@ TEST_F(PromotionTest, AListThatNamesFewerAdsRemovesTheKeptPicturesOfTheRestAndOf
     }
     const std::string linked =
         *std::ranges::find_if(nineKept, [&](const std::string& name) { return name != first; });
+    platform().writer.finish();
     std::filesystem::remove(platform().files.pathOf("CustomAds/" + linked));
     std::filesystem::create_symlink(elsewhere, platform().files.pathOf("CustomAds/" + linked));
 

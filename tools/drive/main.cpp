@@ -4,6 +4,7 @@
 #include "desktop/SettingsFile.h"
 #include "desktop/SystemClock.h"
 #include "drive/Driver.h"
+#include "platform/DiskWriter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,7 +22,9 @@ DateTime parseNow(const std::string& text) {
 }
 
 void drive(const Simulation::Options& options) {
-    const LocalDataFolder folder(options.data);
+    // Made, and proved usable, before the log goes there.
+    DiskWriter writer;
+    const LocalDataFolder folder(options.data, writer);
     const FileLog log(options.data);
     Simulation game(options);
     Driver driver(game);

@@ -76,12 +76,12 @@ Simulation::Simulation() : Simulation(Options{}) {}
 Simulation::Simulation(Options options)
     : clock(options.now, options.zone), options_(std::move(options)) {
     const bool inMemory = options_.data.empty();
-    files_ =
-        std::make_unique<LocalDataFolder>(inMemory ? temporary_.emplace().path() : options_.data);
+    files_ = std::make_unique<LocalDataFolder>(
+        inMemory ? temporary_.emplace().path() : options_.data, writer_);
     if (inMemory)
         storage_ = std::make_unique<MemoryStorage>();
     else
-        storage_ = std::make_unique<SqliteStorage>(options_.data);
+        storage_ = std::make_unique<SqliteStorage>(options_.data, writer_);
     if (!options_.saved.empty()) storage_->save(options_.saved, false);
 
     display_ = std::make_unique<OffscreenDisplay>(options_.size, options_.drawsEveryFrame);
@@ -99,9 +99,10 @@ void Simulation::launch() {
     notifications_ = std::make_unique<LocalNotifications>(*files_, clock);
     gameServices_ = std::make_unique<LocalGameServices>(*files_);
     review_ = std::make_unique<StorePageReview>(opener, options_.settings);
-    const Platform platform{*display_,   audio,           clock,          *storage_,        ads,
-                            *analytics_, *notifications_, *gameServices_, *review_,         *http_,
-                            *files_,     opener,          share_,         options_.settings};
+    const Platform platform{
+        *display_,   audio,           clock,          *storage_, ads,
+        *analytics_, *notifications_, *gameServices_, *review_,  *http_,
+        *files_,     writer_,         opener,         share_,    options_.settings};
     application_ = launchGame(platform, sharedContent(options_.content),
                               options_.seed + launches_++, *options_.components);
     openScene(options_.firstScene);

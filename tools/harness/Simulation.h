@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/draw/Inspection.h"
 #include "harness/SimulatedServices.h"
+#include "platform/DiskWriter.h"
 #include "platform/Notifications.h"
 #include "platform/Settings.h"
 
@@ -115,6 +116,7 @@ private:
 
     OpenerShare share_{opener};
     Options options_;
+    DiskWriter writer_;
     std::optional<TemporaryDirectory> temporary_;
     std::unique_ptr<DataFolder> files_;
     std::unique_ptr<PreferenceStorage> storage_;

@@ -2,6 +2,7 @@
 
 #include "desktop/LocalDataFolder.h"
 #include "harness/SimulatedServices.h"
+#include "platform/DiskWriter.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -147,8 +148,10 @@ double secondsToFirstFrame(const std::vector<std::string>& command, const std::s
 }
 
 std::vector<std::string> gameCommand(const std::string& content, const std::string& folder) {
-    LocalDataFolder data(folder);
+    DiskWriter writer;
+    LocalDataFolder data(folder, writer);
     data.write("settings.json", R"({"dateCheckUrl": ""})");
+    writer.finish();
     return {std::filesystem::read_symlink("/proc/self/exe").replace_filename("skilletmoor"),
             "--data",
             folder,
@@ -163,7 +166,8 @@ StartUp measureStartUp(const std::string& content) {
     using Clock = std::chrono::steady_clock;
 
     const TemporaryDirectory folder;
-    const LocalDataFolder data(folder.path());
+    DiskWriter writer;
+    const LocalDataFolder data(folder.path(), writer);
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::vector<std::string> command = gameCommand(content, folder.path());
