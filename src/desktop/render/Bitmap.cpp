@@ -1,7 +1,11 @@
 #include "desktop/render/Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <new>
 
 namespace skillet {
 namespace {
@@ -25,7 +29,35 @@ Bitmap::RowSpans findSpans(const Pixel* row, int width) {
     return {visible, longest};
 }
 
+constexpr std::size_t largePage = 2 << 20;
+constexpr std::size_t smallPage = 4 << 10;
+
+std::size_t roundedUp(std::size_t bytes, std::size_t unit) {
+    return (bytes + unit - 1) / unit * unit;
+}
+
 } // namespace
+
+void* largePages::take(std::size_t bytes) {
+    if (bytes < largePage) return ::operator new(bytes);
+    // Mapped one large page longer than needed, then cut to begin where a large page begins.
+    const std::size_t kept = roundedUp(bytes, smallPage);
+    void* const mapped =
+        mmap(nullptr, kept + largePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = roundedUp(start, largePage);
+    if (aligned > start) munmap(mapped, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + kept), largePage - (aligned - start));
+    void* const held = reinterpret_cast<void*>(aligned);
+    madvise(held, kept, MADV_HUGEPAGE);
+    return held;
+}
+
+void largePages::give(void* held, std::size_t bytes) {
+    if (bytes < largePage) return ::operator delete(held);
+    munmap(held, roundedUp(bytes, smallPage));
+}
 
 Bitmap::Bitmap(PixelSize size)
     : size_(size), pixels_(static_cast<std::size_t>(stride()) * (size.y + 2 * margin)) {}

@@ -15,6 +15,24 @@ using PixelSize = glm::ivec2;
 class Bitmap;
 using SharedBitmap = std::shared_ptr<const Bitmap>;
 
+namespace largePages {
+void* take(std::size_t bytes);
+void give(void* held, std::size_t bytes);
+} // namespace largePages
+
+/// Rasters are large and made often. Those of a few megabytes or more are laid in pages of 2 MiB
+/// where the system allows it, which it makes ready several times faster than as many small ones.
+template <class T> struct LargePages {
+    using value_type = T;
+
+    LargePages() = default;
+    template <class Other> explicit LargePages(const LargePages<Other>& /*unused*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(largePages::take(count * sizeof(T))); }
+    void deallocate(T* held, std::size_t count) { largePages::give(held, count * sizeof(T)); }
+    friend bool operator==(const LargePages&, const LargePages&) { return true; }
+};
+
 class Bitmap {
 public:
     static constexpr int margin = 1;
@@ -50,7 +68,7 @@ private:
     std::ptrdiff_t offsetOf(int y) const { return std::ptrdiff_t{y + margin} * stride() + margin; }
 
     PixelSize size_;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, LargePages<Pixel>> pixels_;
     std::vector<RowSpans> spans_;
     Rect ink_;
     std::uint64_t id_ = 0;
