@@ -46,10 +46,10 @@ void* largePages::take(std::size_t bytes) {
         mmap(nullptr, kept + largePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = roundedUp(start, largePage);
-    if (aligned > start) munmap(mapped, aligned - start);
-    munmap(reinterpret_cast<void*>(aligned + kept), largePage - (aligned - start));
-    void* const held = reinterpret_cast<void*>(aligned);
+    const std::size_t skipped = roundedUp(start, largePage) - start;
+    char* const held = static_cast<char*>(mapped) + skipped;
+    if (skipped > 0) munmap(mapped, skipped);
+    munmap(held + kept, largePage - skipped);
     madvise(held, kept, MADV_HUGEPAGE);
     return held;
 }
