@@ -4,23 +4,14 @@
 // fails as libcurl's own do on a handle that could not be made.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
+
+#include "desktop/OnDemand.h"
 
 #include <cstdarg>
 
 namespace {
 
-constexpr const char* libraryName = "libcurl.so.4";
-
-void* library() {
-    static void* const handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-    return handle;
-}
-
-template <class Function> Function* find(const char* name) {
-    void* const handle = library();
-    return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
-}
+constinit const skillet::OnDemandLibrary library("libcurl.so.4");
 
 } // namespace
 
@@ -31,7 +22,7 @@ template <class Function> Function* find(const char* name) {
 #endif
 
 // Each finds its namesake in the library once, the first time that it is called.
-#define SKILLET_CURL_REAL(name) static auto* const real = find<decltype(name)>(#name)
+#define SKILLET_CURL_REAL(name) static auto* const real = library.find<decltype(name)>(#name)
 
 extern "C" {
 

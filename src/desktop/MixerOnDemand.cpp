@@ -4,21 +4,12 @@
 // library, and each hands its arguments on. Without the library the device cannot be opened, which
 // the game takes as having no sound.
 #include <SDL_mixer.h>
-#include <dlfcn.h>
+
+#include "desktop/OnDemand.h"
 
 namespace {
 
-constexpr const char* libraryName = "libSDL2_mixer-2.0.so.0";
-
-void* library() {
-    static void* const handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-    return handle;
-}
-
-template <class Function> Function* find(const char* name) {
-    void* const handle = library();
-    return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
-}
+constinit const skillet::OnDemandLibrary library("libSDL2_mixer-2.0.so.0");
 
 } // namespace
 
@@ -26,7 +17,7 @@ template <class Function> Function* find(const char* name) {
 // `otherwise` when there is none.
 #define SKILLET_MIXER_CALL(result, name, otherwise, parameters, arguments)                         \
     result SDLCALL name parameters {                                                               \
-        static auto* const real = find<decltype(name)>(#name);                                     \
+        static auto* const real = library.find<decltype(name)>(#name);                             \
         if (!real) return otherwise;                                                               \
         return real arguments;                                                                     \
     }
@@ -34,14 +25,14 @@ template <class Function> Function* find(const char* name) {
 extern "C" {
 
 int SDLCALL Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
-    static auto* const real = find<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
+    static auto* const real = library.find<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
     if (real) return real(frequency, format, channels, chunkSize);
-    SDL_SetError("%s cannot be loaded: %s", libraryName, dlerror());
+    SDL_SetError("%s cannot be loaded: %s", library.name(), dlerror());
     return -1;
 }
 
 Mix_Chunk* SDLCALL Mix_LoadWAV_RW(SDL_RWops* source, int closeSource) {
-    static auto* const real = find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+    static auto* const real = library.find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
     if (real) return real(source, closeSource);
     if (closeSource) SDL_RWclose(source);
     return nullptr;
